@@ -1,0 +1,90 @@
+#pragma once
+// Components give objects their behaviour. The world calls their lifecycle steps:
+//
+//   Awake      once, when the object is first active in the hierarchy (for objects
+//              built by a screen load: during the load, for all of them before any
+//              Start). An object that starts inactive is woken when first activated.
+//   OnEnable   every time "object active in hierarchy and component enabled" becomes true.
+//   Start      once, before the component's first Update: in the pending-Start phase of
+//              the next frame (or of the current frame if enabled before that phase).
+//   Update     every frame while started, enabled and active in the hierarchy.
+//   OnDisable  every time that condition becomes false (including before OnDestroy).
+//   OnDestroy  when the object is destroyed, if the component was ever woken.
+//   OnApplicationPause(bool) / OnApplicationQuit  app going to / back from the
+//              background and quitting; sent to every component of an active object.
+//
+// The base versions do nothing: overrides never need to call them.
+// Copies of a component (for Instantiate) are made through Clone(); derive through
+// Cloneable<Derived> to get it. References to objects or components of the copied
+// subtree are redirected in RemapReferences.
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/Routine.hpp"
+
+namespace engine {
+
+class GameObject;
+class World;
+class CloneMap;
+
+class Component {
+ public:
+  Component() = default;
+  Component(const Component& other) : enabled_(other.enabled_) {}
+  Component& operator=(const Component&) = delete;
+  virtual ~Component() = default;
+
+  GameObject& gameObject() const { return *owner_; }
+  World& world() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool value);
+  // Enabled, and its object active in the hierarchy.
+  bool isActiveAndEnabled() const { return live_; }
+
+  // Starts a routine owned by this component. Its first step runs inside this call.
+  // Refused (with a warning) when the object is not active in the hierarchy.
+  RoutineHandle StartCoroutine(Routine routine);
+  void StopCoroutine(RoutineHandle handle);
+  void StopAllCoroutines();
+
+  virtual std::unique_ptr<Component> Clone() const = 0;
+  virtual void RemapReferences(const CloneMap&) {}
+
+ protected:
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationQuit() {}
+
+ private:
+  friend class World;
+  friend class GameObject;
+
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool startQueued_ = false;
+  bool live_ = false;  // the last OnEnable/OnDisable delivered was OnEnable
+  std::int32_t updateIndex_ = -1;
+};
+
+// Gives a component type its Clone(). Use: class Spin : public Cloneable<Spin> {...};
+// or, below an abstract base: class Pause : public Cloneable<Pause, MenuBase> {...};
+template <class Derived, class Base = Component>
+class Cloneable : public Base {
+ public:
+  using Base::Base;
+  std::unique_ptr<Component> Clone() const override {
+    return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+};
+
+}  // namespace engine

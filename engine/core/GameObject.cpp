@@ -1,0 +1,138 @@
+#include "engine/core/GameObject.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.hpp"
+#include "engine/core/World.hpp"
+
+namespace engine {
+
+namespace {
+
+float SafeDivide(float value, float by) { return by == 0 ? 0 : value / by; }
+
+}  // namespace
+
+GameObject::GameObject(World& world, std::string_view name) : world_(world), name_(name) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  world_.RefreshHierarchy(*this);
+}
+
+std::size_t GameObject::siblingIndex() const {
+  const std::vector<GameObject*>& siblings = parent_ != nullptr ? parent_->children_ : world_.roots_;
+  return static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+bool GameObject::IsChildOf(const GameObject& ancestor) const {
+  for (const GameObject* p = parent_; p != nullptr; p = p->parent_) {
+    if (p == &ancestor) return true;
+  }
+  return false;
+}
+
+void GameObject::DetachFromParent() {
+  std::vector<GameObject*>& siblings = parent_ != nullptr ? parent_->children_ : world_.roots_;
+  const auto it = std::find(siblings.begin(), siblings.end(), this);
+  if (it != siblings.end()) siblings.erase(it);
+  parent_ = nullptr;
+}
+
+void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
+  if (newParent == parent_) return;
+  if (newParent == this || (newParent != nullptr && newParent->IsChildOf(*this))) {
+    Log::Error("Cannot parent '" + name_ + "' under itself or one of its descendants");
+    return;
+  }
+  const Vec3 worldPosition = position();
+  const float worldRotation = rotationZ();
+  const Vec3 worldScale = lossyScale();
+  DetachFromParent();
+  parent_ = newParent;
+  (newParent != nullptr ? newParent->children_ : world_.roots_).push_back(this);
+  if (worldPositionStays) {
+    if (newParent == nullptr) {
+      localPosition_ = worldPosition;
+      localRotationZ_ = worldRotation;
+      localScale_ = worldScale;
+    } else {
+      localPosition_ = newParent->InverseTransformPoint(worldPosition);
+      localRotationZ_ = worldRotation - newParent->rotationZ();
+      const Vec3 parentScale = newParent->lossyScale();
+      localScale_ = {SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
+                     SafeDivide(worldScale.z, parentScale.z)};
+    }
+  }
+  world_.RefreshHierarchy(*this);
+}
+
+void GameObject::SetAsLastSibling() {
+  std::vector<GameObject*>& siblings = parent_ != nullptr ? parent_->children_ : world_.roots_;
+  const auto it = std::find(siblings.begin(), siblings.end(), this);
+  if (it != siblings.end()) std::rotate(it, it + 1, siblings.end());
+}
+
+GameObject* GameObject::FindChild(std::string_view childName) const {
+  for (GameObject* child : children_) {
+    if (child->name_ == childName) return child;
+  }
+  return nullptr;
+}
+
+GameObject* GameObject::FindInSubtree(std::string_view objectName) {
+  if (name_ == objectName) return this;
+  for (GameObject* child : children_) {
+    if (GameObject* found = child->FindInSubtree(objectName)) return found;
+  }
+  return nullptr;
+}
+
+Vec3 GameObject::position() const {
+  return parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
+
+void GameObject::SetPosition(Vec3 worldPosition) {
+  localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(worldPosition) : worldPosition;
+}
+
+float GameObject::rotationZ() const {
+  return parent_ != nullptr ? parent_->rotationZ() + localRotationZ_ : localRotationZ_;
+}
+
+void GameObject::SetRotationZ(float worldDegrees) {
+  localRotationZ_ = parent_ != nullptr ? worldDegrees - parent_->rotationZ() : worldDegrees;
+}
+
+Vec3 GameObject::lossyScale() const {
+  return parent_ != nullptr ? Scale(parent_->lossyScale(), localScale_) : localScale_;
+}
+
+Vec3 GameObject::TransformPoint(Vec3 local) const {
+  const Vec3 scaled = Scale(lossyScale(), local);
+  const float rotation = rotationZ();
+  const Vec2 turned = rotation == 0 ? scaled.xy() : Rotate(scaled.xy(), rotation);
+  const Vec3 origin = position();
+  return {origin.x + turned.x, origin.y + turned.y, origin.z + scaled.z};
+}
+
+Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
+  const Vec3 offset = world - position();
+  const float rotation = rotationZ();
+  const Vec2 unturned = rotation == 0 ? offset.xy() : Rotate(offset.xy(), -rotation);
+  const Vec3 scale = lossyScale();
+  return {SafeDivide(unturned.x, scale.x), SafeDivide(unturned.y, scale.y), SafeDivide(offset.z, scale.z)};
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+  Component& ref = *component;
+  ref.owner_ = this;
+  components_.push_back(std::move(component));
+  world_.OnComponentAttached(*this, ref);
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+// Pointer and back key. Mouse and touch are one pointer. The host queues events
+// between frames; at the start of each frame the world samples them, so within a
+// frame every reader sees the same state:
+//   pointer down/up this frame: at least one such event arrived since the last frame
+//   pointer held: the pointer was down after the last event of the batch
+//   position: the last position reported (screen pixels, origin bottom-left, y up)
+//   back key: the back key (Escape on the desktop, the device back button) was pressed
+
+#include <vector>
+
+#include "engine/core/Math.hpp"
+
+namespace engine {
+
+class InputState {
+ public:
+  InputState() { queue_.reserve(16); }
+  // --- host side
+  void QueuePointerDown(Vec2 screen) { queue_.push_back({EventKind::Down, screen}); }
+  void QueuePointerMove(Vec2 screen) { queue_.push_back({EventKind::Move, screen}); }
+  void QueuePointerUp(Vec2 screen) { queue_.push_back({EventKind::Up, screen}); }
+  void QueueBackKey() { queue_.push_back({EventKind::Back, {}}); }
+  void BeginFrame();
+
+  // --- game side
+  bool pointerDown() const { return down_; }
+  bool pointerUp() const { return up_; }
+  bool pointerHeld() const { return held_; }
+  Vec2 pointerPosition() const { return position_; }
+  bool backKeyDown() const { return back_; }
+
+ private:
+  enum class EventKind { Down, Move, Up, Back };
+  struct Event {
+    EventKind kind;
+    Vec2 position;
+  };
+  std::vector<Event> queue_;
+  bool down_ = false, up_ = false, held_ = false, back_ = false;
+  Vec2 position_;
+};
+
+// Reads the input of the world in use.
+struct Input {
+  static bool GetMouseButtonDown();
+  static bool GetMouseButtonUp();
+  static bool GetMouseButton();
+  static Vec2 mousePosition();
+  static bool GetBackKeyDown();
+};
+
+}  // namespace engine

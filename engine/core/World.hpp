@@ -1,0 +1,182 @@
+#pragma once
+// The world runs one game: its objects, time, input, routines, screens and random
+// source. One world is "current" at a time (the last one made, or MakeCurrent());
+// the static facades (Time, Input, Random, Screen) and the game's singletons read it.
+//
+// One frame (RunFrame), in this order:
+//   1. time advances by the host's step (Time.hpp); input is sampled (Input.hpp)
+//   2. pending Starts run (also those of components enabled by another Start)
+//   3. Update of every started, enabled, active component, in order of creation;
+//      components added during this walk are not updated before their Start
+//   4. routines resume (Routine.hpp)
+//   5. frame systems step, in registration order (the tween library is one)
+//   6. end of frame: delayed destructions that are due, then every object passed to
+//      Destroy (OnDisable, OnDestroy, children first), then a requested screen change
+// The host draws after RunFrame returns.
+//
+// Destroy never frees during a frame: the object stays usable (isBeingDestroyed())
+// until the end of the frame. Handles (ObjectHandle) resolve to nullptr once freed.
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Input.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/core/Routine.hpp"
+#include "engine/core/SceneManager.hpp"
+#include "engine/core/Time.hpp"
+
+namespace engine {
+
+// A part of the engine that advances once per frame after the routines (tweens).
+class FrameSystem {
+ public:
+  virtual ~FrameSystem() = default;
+  virtual void Step(World& world) = 0;
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationQuit() {}
+};
+
+// Screen size in pixels and density, as the host reports it.
+struct ScreenInfo {
+  int width = 1080;
+  int height = 1920;
+  float dpi = 0;  // 0: unknown
+};
+
+struct Screen {
+  static int width();
+  static int height();
+  static float dpi();
+};
+
+// Maps the objects and components of a template subtree to their copies.
+class CloneMap {
+ public:
+  void Add(const GameObject& from, GameObject& to) { objects_[&from] = &to; }
+  void Add(const Component& from, Component& to) { components_[&from] = &to; }
+  void Remap(GameObject*& object) const;
+  template <class T>
+  void Remap(T*& component) const {
+    if (component == nullptr) return;
+    const auto it = components_.find(static_cast<const Component*>(component));
+    if (it != components_.end()) component = static_cast<T*>(it->second);
+  }
+
+ private:
+  std::unordered_map<const GameObject*, GameObject*> objects_;
+  std::unordered_map<const Component*, Component*> components_;
+};
+
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  static World& Current();
+  static bool HasCurrent();
+  void MakeCurrent();
+
+  // --- objects
+  // A new object, active, at the top level or under `parent` (local values zero).
+  GameObject& CreateObject(std::string_view name, GameObject* parent = nullptr);
+  // A template: an object (and subtree) that never becomes active in the world itself,
+  // only through its copies. Lives and dies with the screen that made it.
+  GameObject& CreateTemplate(std::string_view name);
+  // Copies the subtree with its components. With a parent the copy keeps the original's
+  // local values under it; without one the copy is at the top level with the original's
+  // world position. The copy runs Awake/OnEnable at once when it ends up active.
+  GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
+  void Destroy(GameObject& object);
+  // Destroys after `seconds` of scaled game time.
+  void Destroy(GameObject& object, float seconds);
+  // Keeps a top-level object (and its subtree) through screen loads.
+  void DontDestroyOnLoad(GameObject& object);
+  GameObject* Resolve(ObjectHandle handle) const;
+  const std::vector<GameObject*>& roots() const { return roots_; }
+  // First object with this name, pre-order over the top-level objects (inactive included).
+  GameObject* FindObject(std::string_view name) const;
+  std::size_t objectCount() const { return liveObjects_; }
+
+  // --- frame
+  void RunFrame(float unscaledStep);
+  void AddFrameSystem(FrameSystem& system);
+  void RemoveFrameSystem(FrameSystem& system);
+
+  // --- app lifecycle, sent by the host; components first, then frame systems
+  void SendApplicationPause(bool paused);
+  void SendApplicationQuit();
+
+  TimeState& time() { return time_; }
+  const TimeState& time() const { return time_; }
+  InputState& input() { return input_; }
+  RandomSource& random() { return random_; }
+  ScreenInfo& screen() { return screen_; }
+  RoutineScheduler& routines() { return routines_; }
+  SceneManager& scenes() { return scenes_; }
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  friend class SceneManager;
+
+  struct Slot {
+    std::unique_ptr<GameObject> object;
+    std::uint32_t generation = 1;
+  };
+  struct DelayedDestroy {
+    ObjectHandle object;
+    double dueTime;
+  };
+
+  GameObject& NewObject(std::string_view name, GameObject* parent);
+  GameObject& CloneSubtree(const GameObject& original, GameObject* parent, CloneMap& map,
+                           std::vector<Component*>& clones);
+  void OnComponentAttached(GameObject& object, Component& component);
+  void RefreshHierarchy(GameObject& object);
+  void Activate(GameObject& object);
+  void Deactivate(GameObject& object);
+  void SyncComponent(Component& component);
+  void RunPendingStarts();
+  void RunUpdates();
+  void EndOfFrame();
+  void ProcessDestroyQueue();
+  void DestroyNow(GameObject& object);
+  void SendOnDestroy(GameObject& object);
+  void FreeSubtree(GameObject& object);
+  void ForgetComponent(Component& component);
+  void CompactUpdateList();
+  void UnloadScreenObjects();
+  void SyncAll();
+  void SyncSubtree(GameObject& object);
+  template <class Fn>
+  void ForEachLiveComponent(GameObject& object, Fn& fn);
+
+  TimeState time_;
+  InputState input_;
+  RandomSource random_;
+  ScreenInfo screen_;
+  RoutineScheduler routines_;
+  SceneManager scenes_;
+
+  std::vector<Slot> slots_;
+  std::vector<std::uint32_t> freeSlots_;
+  std::size_t liveObjects_ = 0;
+  std::vector<GameObject*> roots_;
+  std::vector<Component*> updateList_;
+  bool updateListHasHoles_ = false;
+  std::vector<Component*> startQueue_;
+  std::vector<Component*> startBatch_;
+  std::vector<ObjectHandle> destroyQueue_;
+  std::vector<DelayedDestroy> delayedDestroys_;
+  std::vector<FrameSystem*> systems_;
+  int lifecycleSuspended_ = 0;  // > 0 while a screen is being built
+};
+
+}  // namespace engine
