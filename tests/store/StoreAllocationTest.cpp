@@ -1,0 +1,95 @@
+// The game reads keys every frame and ticks the store every frame; neither may
+// allocate. Counts the allocations made by this thread through operator new.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+
+#include "engine/store/PreferenceStore.hpp"
+#include "tests/store/StoreTestSupport.hpp"
+
+namespace {
+
+thread_local bool countingAllocations = false;
+thread_local long allocationCount = 0;
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (countingAllocations) ++allocationCount;
+  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return ::operator new(size); }
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace engine {
+namespace {
+
+// Keys longer than any small-string buffer, so a lookup that built a std::string would allocate.
+constexpr const char* kCoinKey = "Setting_KeyCoinBalanceForTheShop";
+constexpr const char* kMissingKey = "Setting_KeyThatTheGameNeverWrote";
+
+class AllocationCounter {
+ public:
+  AllocationCounter() {
+    allocationCount = 0;
+    countingAllocations = true;
+  }
+  ~AllocationCounter() { countingAllocations = false; }
+  long Count() const { return allocationCount; }
+};
+
+TEST(StoreAllocation, ReadsAndIntOverwritesDoNotAllocate) {
+  PreferenceStore store;
+  store.SetInt(kCoinKey, 1);
+  store.SetString("Setting_KeySavedGameDataAsJsonText", "{}");
+  long allocations = 0;
+  std::int32_t sum = 0;
+  {
+    const AllocationCounter counter;
+    for (int frame = 0; frame < 100; ++frame) {
+      sum += store.GetInt(kCoinKey) + store.GetInt(kMissingKey, 1);
+      sum += store.HasKey(kMissingKey) ? 1 : 0;
+      store.SetInt(kCoinKey, frame);
+      store.SetInt("Setting_KeySavedGameDataAsJsonText", frame);  // text replaced by an int
+    }
+    allocations = counter.Count();
+  }
+  EXPECT_EQ(allocations, 0);
+  EXPECT_EQ(store.GetInt(kCoinKey), 99);
+  EXPECT_GT(sum, 0);
+}
+
+TEST(StoreAllocation, TickWithNothingToSaveDoesNotAllocate) {
+  const store_test::TempFolder folder;
+  PreferenceStore store(folder.Path());
+  store.SetInt(kCoinKey, 1);
+  ASSERT_TRUE(store.Flush());
+  long allocations = 0;
+  {
+    const AllocationCounter counter;
+    for (int frame = 0; frame < 100; ++frame) store.Tick(1.0 / 60.0);
+    allocations = counter.Count();
+  }
+  EXPECT_EQ(allocations, 0);
+}
+
+TEST(StoreAllocation, CounterSeesAllocations) {
+  // Guards the two tests above against a counter that counts nothing.
+  PreferenceStore store;
+  long allocations = 0;
+  {
+    const AllocationCounter counter;
+    store.SetInt(kMissingKey, 1);  // a new key needs a node and a key copy
+    allocations = counter.Count();
+  }
+  EXPECT_GT(allocations, 0);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+// Helpers shared by the store's tests: a scratch folder per test and plain
+// file reads and writes that do not go through the store.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "engine/store/PreferenceLoader.hpp"
+
+namespace engine {
+
+// Readable gtest messages for where a store loaded from.
+void PrintTo(LoadSource source, std::ostream* out);
+
+}  // namespace engine
+
+namespace engine::store_test {
+
+// A fresh folder under the test temp folder, removed with everything in it.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Names each case of a table after its `name` field.
+struct CaseName {
+  template <typename Case>
+  std::string operator()(const ::testing::TestParamInfo<Case>& tested) const {
+    return tested.param.name;
+  }
+};
+
+// Empty text when the file cannot be read.
+std::string ReadText(const std::filesystem::path& path);
+void WriteText(const std::filesystem::path& path, std::string_view text);
+
+}  // namespace engine::store_test
