@@ -1,0 +1,16 @@
+#include "engine/audio/RecordingAudioOutput.hpp"
+
+#include "engine/core/World.hpp"
+
+namespace engine {
+
+void RecordingAudioOutput::Play(VoiceId voice, const AudioClip& clip, float volume) {
+  plays_.push_back({clip.name(), world_.time().unscaledTime, volume, voice});
+}
+
+void RecordingAudioOutput::Clear() {
+  plays_.clear();
+  stops_.clear();
+}
+
+}  // namespace engine

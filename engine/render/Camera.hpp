@@ -1,0 +1,49 @@
+#pragma once
+// An orthographic camera looking along +z from its object's world position (the
+// object's rotation is not used). It shows orthographicSize world units above and
+// below its centre; the width follows the screen's aspect (width / height in pixels).
+// Screen points are pixels with the origin at the bottom-left corner, y up, and
+// (Screen::width(), Screen::height()) at the top-right corner.
+//
+// Camera::main() is the first camera marked isMain that is enabled on an active
+// object, in the order they became enabled, among the cameras of the current world.
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Math.hpp"
+
+namespace engine {
+
+class World;
+
+struct Ray {
+  Vec3 origin;
+  Vec3 direction;
+};
+
+class Camera : public Cloneable<Camera> {
+ public:
+  Color clearColor = Color::Black();
+  float orthographicSize = 5;
+  bool isMain = true;
+
+  static Camera* main();
+  static Camera* MainOf(const World& world);
+
+  // Screen width / height; 1 while the screen has no area.
+  float aspect() const;
+  // z of the result is the camera's own z.
+  Vec3 ScreenToWorldPoint(Vec2 screenPixels) const;
+  Vec2 WorldToScreenPoint(Vec3 world) const;
+  // Starts on the camera plane under the screen point and points into the screen (+z).
+  Ray ScreenPointToRay(Vec2 screenPixels) const;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  Vec2 screenSize() const;
+  Vec2 halfExtents() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+// Drawing the UI, hit-testing it and clicking run every frame and must not allocate once
+// their buffers have grown. Counts the allocations made through operator new.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+
+#include "engine/render/DrawList.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Text.hpp"
+#include "tests/ui/UiTestSupport.hpp"
+
+namespace {
+
+bool countingAllocations = false;
+long allocationCount = 0;
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (countingAllocations) ++allocationCount;
+  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return ::operator new(size); }
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace {
+
+TEST(UiAllocationTest, DrawingHitTestingAndClickingDoNotAllocateAfterWarmUp) {
+  ui_test::UiScreen screen;
+  engine::GameObject& panel = screen.Element("boostersPanel", {0, 0, 1080, 400});
+  panel.AddComponent<engine::CanvasGroup>().SetAlpha(0.5f);
+  for (int i = 0; i < 30; ++i) {
+    engine::GameObject& cell = screen.Element("cell", {static_cast<float>(i * 30), 0, 30, 30}, &panel);
+    cell.AddComponent<engine::Image>();
+    auto& label = screen.Element("label", {0, 0, 30, 30}, &cell).AddComponent<engine::Text>();
+    label.SetText("a label longer than any small-string buffer");
+  }
+  engine::GameObject& buttonObject = screen.Element("PlayGameNow", {100, 1000, 200, 100});
+  buttonObject.AddComponent<engine::Image>();
+  int clicks = 0;
+  buttonObject.AddComponent<engine::Button>().onClick.AddListener([&clicks] { ++clicks; });
+
+  engine::DrawList list;
+  screen.Tap({150, 1050});
+  engine::BuildDrawList(screen.world, list);
+
+  long allocations = 0;
+  bool overUi = false;
+  for (int frame = 0; frame < 60; ++frame) {
+    screen.world.input().QueuePointerDown({150, 1050});
+    screen.world.input().QueuePointerUp({150, 1050});
+    countingAllocations = true;
+    allocationCount = 0;
+    screen.Frame();
+    engine::BuildDrawList(screen.world, list);
+    overUi = screen.events.IsPointerOverUI();
+    allocations += allocationCount;
+    countingAllocations = false;
+  }
+  EXPECT_EQ(allocations, 0);
+  EXPECT_EQ(clicks, 61);
+  EXPECT_TRUE(overUi);
+  EXPECT_EQ(list.uiItems().size(), 61u);
+}
+
+}  // namespace
