@@ -1,13 +1,47 @@
+// twofold: the game. Until the window arrives the program offers its headless host:
+// it runs frames with no window and no sound device and saves the preference store.
+
 #include <cstdio>
-#include <cstring>
+#include <string>
+#include <vector>
+
+#include "CommandLine.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/headless/HeadlessHost.hpp"
+#include "engine/store/DataFolder.hpp"
+
+namespace {
+
+int RunHeadless(const app::Options& options) {
+  engine::HeadlessOptions host;
+  host.dataFolder =
+      options.dataDir.empty() ? engine::DefaultDataFolder() : std::filesystem::path(options.dataDir);
+  host.seed = options.seed;
+  engine::HeadlessHost game(host);
+  game.Frames(options.frames);
+  game.Quit();
+  std::printf("ran %d frames headless; data in %s\n", options.frames, host.dataFolder.string().c_str());
+  return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--version") == 0) {
-      std::printf("twofold %s\n", TWOFOLD_VERSION);
-      return 0;
-    }
+  const app::ParseResult parsed = app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "twofold: %s\n\n%s", parsed.error.c_str(), app::UsageText().c_str());
+    return 2;
   }
-  std::printf("usage: twofold [--help] [--version]\n");
+  const app::Options& options = parsed.options;
+  if (options.help) {
+    std::printf("%s", app::UsageText().c_str());
+    return 0;
+  }
+  if (options.version) {
+    std::printf("twofold %s\n", TWOFOLD_VERSION);
+    return 0;
+  }
+  if (options.headless) return RunHeadless(options);
+  std::printf("The game window is not here yet; try --headless or --help.\n");
   return 0;
 }

@@ -26,6 +26,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Coroutine.hpp"
@@ -110,9 +112,16 @@ struct WaitForUnscaledSeconds {
 
 using RoutinePredicate = InplaceFunction<bool(), 48>;
 
+// g++ 12 may destroy the temporaries of a co_await expression twice, so the predicate
+// written inside `co_await WaitUntil(...)` must capture only values that are trivially
+// destructible (pointers, references, numbers); this is checked at compile time.
 struct WaitUntil {
   RoutinePredicate predicate;
-  explicit WaitUntil(RoutinePredicate p) : predicate(std::move(p)) {}
+  template <class F>
+  explicit WaitUntil(F&& f) : predicate(std::forward<F>(f)) {
+    static_assert(std::is_trivially_destructible_v<std::decay_t<F>>,
+                  "capture pointers or references in a WaitUntil predicate, not owning values");
+  }
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h);
   void await_resume() const noexcept {}

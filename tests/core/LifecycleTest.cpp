@@ -25,8 +25,8 @@ void BuildSmallScreen(World& world, Journal& journal) {
 
 class LifecycleTest : public ::testing::Test {
  protected:
+  Journal journal;  // outlives the world, whose objects write to it when destroyed
   World world;
-  Journal journal;
 
   void LoadSmallScreen() {
     world.scenes().Register("Small", 0, [this](World& w) { BuildSmallScreen(w, journal); });
@@ -88,8 +88,8 @@ TEST_F(LifecycleTest, ActivationChangesFollowTheTree) {
        {"OnDisable c", "OnDisable b"}},
   };
   for (const Case& c : cases) {
-    World w;
     Journal j;
+    World w;
     w.scenes().Register("Small", 0, [&j](World& built) { BuildSmallScreen(built, j); });
     w.scenes().LoadScene(0);
     w.RunFrame(0.02f);

@@ -12,9 +12,9 @@ namespace {
 
 class SceneTest : public ::testing::Test {
  protected:
-  World world;
-  Journal journal;
+  Journal journal;  // outlives the world, whose objects write to it when destroyed
   int battleBuilds = 0;
+  World world;
 
   void SetUp() override {
     world.scenes().Register("Boot", 0, [this](World& w) {
@@ -96,7 +96,8 @@ TEST_F(SceneTest, LoadStartedFromASurvivorsRoutineOutlivesTheOldScreen) {
     engine::Routine Load() {
       auto load = world().scenes().LoadSceneAsync(1);
       load->allowSceneActivation = false;
-      co_await engine::WaitUntil([load] { return load->progress() >= 0.9f; });
+      engine::AsyncLoad* pending = load.get();
+      co_await engine::WaitUntil([pending] { return pending->progress() >= 0.9f; });
       load->allowSceneActivation = true;
       co_await engine::NextFrame();
       finished = true;

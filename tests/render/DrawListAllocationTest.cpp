@@ -3,30 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
 #include "engine/render/DrawList.hpp"
 #include "engine/render/ParticleEffect.hpp"
 #include "tests/render/RenderTestSupport.hpp"
-
-namespace {
-
-bool countingAllocations = false;
-long allocationCount = 0;
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (countingAllocations) ++allocationCount;
-  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+#include "tests/support/AllocationCounter.hpp"
 
 namespace {
 
@@ -54,12 +34,12 @@ TEST_F(DrawListAllocationTest, RebuildingAndPlayingEffectsDoNotAllocateAfterWarm
   std::size_t drawn = 0;
   for (int frame = 0; frame < 120; ++frame) {
     world.RunFrame(1.0f / 60);
-    countingAllocations = true;
-    allocationCount = 0;
-    if (frame % 40 == 0) effect.Play();
-    engine::BuildDrawList(world, list);
-    allocations += allocationCount;
-    countingAllocations = false;
+    {
+      const testing_support::AllocationCounter counter;
+      if (frame % 40 == 0) effect.Play();
+      engine::BuildDrawList(world, list);
+      allocations += counter.Count();
+    }
     drawn = std::max(drawn, list.sprites().size());
   }
   EXPECT_EQ(allocations, 0);

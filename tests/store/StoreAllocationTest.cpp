@@ -3,29 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
+#include <array>
+#include <memory>
 
 #include "engine/store/PreferenceStore.hpp"
 #include "tests/store/StoreTestSupport.hpp"
-
-namespace {
-
-thread_local bool countingAllocations = false;
-thread_local long allocationCount = 0;
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (countingAllocations) ++allocationCount;
-  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+#include "tests/support/AllocationCounter.hpp"
 
 namespace engine {
 namespace {
@@ -34,16 +17,6 @@ namespace {
 constexpr const char* kCoinKey = "Setting_KeyCoinBalanceForTheShop";
 constexpr const char* kMissingKey = "Setting_KeyThatTheGameNeverWrote";
 
-class AllocationCounter {
- public:
-  AllocationCounter() {
-    allocationCount = 0;
-    countingAllocations = true;
-  }
-  ~AllocationCounter() { countingAllocations = false; }
-  long Count() const { return allocationCount; }
-};
-
 TEST(StoreAllocation, ReadsAndIntOverwritesDoNotAllocate) {
   PreferenceStore store;
   store.SetInt(kCoinKey, 1);
@@ -51,7 +24,7 @@ TEST(StoreAllocation, ReadsAndIntOverwritesDoNotAllocate) {
   long allocations = 0;
   std::int32_t sum = 0;
   {
-    const AllocationCounter counter;
+    const testing_support::AllocationCounter counter;
     for (int frame = 0; frame < 100; ++frame) {
       sum += store.GetInt(kCoinKey) + store.GetInt(kMissingKey, 1);
       sum += store.HasKey(kMissingKey) ? 1 : 0;
@@ -72,7 +45,7 @@ TEST(StoreAllocation, TickWithNothingToSaveDoesNotAllocate) {
   ASSERT_TRUE(store.Flush());
   long allocations = 0;
   {
-    const AllocationCounter counter;
+    const testing_support::AllocationCounter counter;
     for (int frame = 0; frame < 100; ++frame) store.Tick(1.0 / 60.0);
     allocations = counter.Count();
   }
@@ -84,7 +57,7 @@ TEST(StoreAllocation, CounterSeesAllocations) {
   PreferenceStore store;
   long allocations = 0;
   {
-    const AllocationCounter counter;
+    const testing_support::AllocationCounter counter;
     store.SetInt(kMissingKey, 1);  // a new key needs a node and a key copy
     allocations = counter.Count();
   }
@@ -93,3 +66,17 @@ TEST(StoreAllocation, CounterSeesAllocations) {
 
 }  // namespace
 }  // namespace engine
+
+// The allocation tests above are only as good as the counter they rely on.
+TEST(AllocationCounterTest, CountsThisThreadsAllocationsInsideItsScope) {
+  auto allocate = [] { return std::make_unique<std::array<char, 64>>(); };
+  auto before = allocate();
+  const testing_support::AllocationCounter outer;
+  {
+    const testing_support::AllocationCounter inner;
+    auto made = allocate();
+    EXPECT_EQ(inner.Count(), 1);
+  }
+  auto after = allocate();
+  EXPECT_EQ(outer.Count(), 2);
+}

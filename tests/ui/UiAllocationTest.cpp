@@ -3,32 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
 #include "engine/render/DrawList.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Text.hpp"
+#include "tests/support/AllocationCounter.hpp"
 #include "tests/ui/UiTestSupport.hpp"
-
-namespace {
-
-bool countingAllocations = false;
-long allocationCount = 0;
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (countingAllocations) ++allocationCount;
-  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -56,13 +36,13 @@ TEST(UiAllocationTest, DrawingHitTestingAndClickingDoNotAllocateAfterWarmUp) {
   for (int frame = 0; frame < 60; ++frame) {
     screen.world.input().QueuePointerDown({150, 1050});
     screen.world.input().QueuePointerUp({150, 1050});
-    countingAllocations = true;
-    allocationCount = 0;
-    screen.Frame();
-    engine::BuildDrawList(screen.world, list);
-    overUi = screen.events.IsPointerOverUI();
-    allocations += allocationCount;
-    countingAllocations = false;
+    {
+      const testing_support::AllocationCounter counter;
+      screen.Frame();
+      engine::BuildDrawList(screen.world, list);
+      overUi = screen.events.IsPointerOverUI();
+      allocations += counter.Count();
+    }
   }
   EXPECT_EQ(allocations, 0);
   EXPECT_EQ(clicks, 61);

@@ -1,0 +1,69 @@
+#include "CommandLine.hpp"
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace app {
+
+namespace {
+
+bool ParseUnsigned(const std::string& text, std::uint64_t& out) {
+  if (text.empty() || text[0] == '-') return false;
+  errno = 0;
+  char* end = nullptr;
+  const unsigned long long value = std::strtoull(text.c_str(), &end, 10);
+  if (errno != 0 || end == nullptr || *end != '\0') return false;
+  out = value;
+  return true;
+}
+
+}  // namespace
+
+std::string UsageText() {
+  return "usage: twofold [options]\n"
+         "\n"
+         "  --help             show this text\n"
+         "  --version          show the version\n"
+         "  --headless         run with no window and no sound device\n"
+         "  --frames N         headless: frames to run (default 60)\n"
+         "  --data-dir DIR     keep saved data in DIR instead of the per-user data folder\n"
+         "  --seed N           seed the random source for a reproducible game\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+  ParseResult result;
+  Options& o = result.options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    const bool hasValue = i + 1 < args.size();
+    if (arg == "--help" || arg == "-h") {
+      o.help = true;
+    } else if (arg == "--version") {
+      o.version = true;
+    } else if (arg == "--headless") {
+      o.headless = true;
+    } else if (arg == "--data-dir" && hasValue) {
+      o.dataDir = args[++i];
+    } else if (arg == "--seed" && hasValue) {
+      std::uint64_t seed = 0;
+      if (!ParseUnsigned(args[++i], seed)) {
+        result.error = "--seed needs a whole number";
+        return result;
+      }
+      o.seed = seed;
+    } else if (arg == "--frames" && hasValue) {
+      std::uint64_t frames = 0;
+      if (!ParseUnsigned(args[++i], frames) || frames > 100000000) {
+        result.error = "--frames needs a whole number";
+        return result;
+      }
+      o.frames = static_cast<int>(frames);
+    } else {
+      result.error = "unknown or incomplete option: " + arg;
+      return result;
+    }
+  }
+  return result;
+}
+
+}  // namespace app

@@ -1,0 +1,28 @@
+#pragma once
+// The twofold program's options.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+  bool help = false;
+  bool version = false;
+  bool headless = false;
+  std::string dataDir;                // empty: the platform's per-user data folder
+  std::optional<std::uint64_t> seed;  // absent: seeded from the clock
+  int frames = 60;                    // headless: frames to run
+};
+
+struct ParseResult {
+  Options options;
+  std::string error;  // empty when the arguments made sense
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace app

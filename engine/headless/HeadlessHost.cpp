@@ -1,0 +1,101 @@
+#include "engine/headless/HeadlessHost.hpp"
+
+#include "engine/core/Application.hpp"
+#include "engine/store/Prefs.hpp"
+
+namespace engine {
+
+namespace {
+
+std::unique_ptr<PreferenceStore> MakeStore(const std::filesystem::path& folder) {
+  if (folder.empty()) return std::make_unique<PreferenceStore>();
+  return std::make_unique<PreferenceStore>(folder);
+}
+
+}  // namespace
+
+HeadlessHost::HeadlessHost(const HeadlessOptions& options)
+    : store_(MakeStore(options.dataFolder)),
+      world_(),
+      events_(world_),
+      tweens_(),
+      audio_(world_),
+      sounds_(world_),
+      step_(options.step) {
+  world_.screen().width = options.screenWidth;
+  world_.screen().height = options.screenHeight;
+  if (options.seed) world_.random().Seed(*options.seed);
+  world_.AddFrameSystem(tweens_);
+  audio_.SetOutput(&sounds_);
+  tweens_.MakeCurrent();
+  Prefs::Use(store_.get());
+  Application::SetUrlOpener(&HeadlessHost::RecordUrl, this);
+}
+
+HeadlessHost::~HeadlessHost() {
+  world_.RemoveFrameSystem(tweens_);
+  Application::SetUrlOpener(nullptr, nullptr);
+  audio_.SetOutput(nullptr);
+}
+
+void HeadlessHost::RecordUrl(const std::string& url, void* host) {
+  static_cast<HeadlessHost*>(host)->openedUrls_.push_back(url);
+}
+
+void HeadlessHost::Frame() {
+  world_.MakeCurrent();
+  tweens_.MakeCurrent();
+  world_.RunFrame(step_);
+  store_->Tick(step_);
+  BuildDrawList(world_, drawList_);
+}
+
+void HeadlessHost::Frames(int count) {
+  for (int i = 0; i < count; ++i) Frame();
+}
+
+void HeadlessHost::RunFor(double seconds) {
+  const double end = world_.time().unscaledTime + seconds - 1e-9;
+  do {
+    Frame();
+  } while (world_.time().unscaledTime < end);
+}
+
+void HeadlessHost::PointerDown(Vec2 screen) {
+  world_.input().QueuePointerDown(screen);
+  Frame();
+}
+
+void HeadlessHost::PointerMove(Vec2 screen) {
+  world_.input().QueuePointerMove(screen);
+  Frame();
+}
+
+void HeadlessHost::PointerUp(Vec2 screen) {
+  world_.input().QueuePointerUp(screen);
+  Frame();
+}
+
+void HeadlessHost::Tap(Vec2 screen) {
+  PointerDown(screen);
+  PointerUp(screen);
+}
+
+void HeadlessHost::BackKey() {
+  world_.input().QueueBackKey();
+  Frame();
+}
+
+void HeadlessHost::GoToBackground() {
+  world_.SendApplicationPause(true);
+  store_->Flush();
+}
+
+void HeadlessHost::ComeToForeground() { world_.SendApplicationPause(false); }
+
+void HeadlessHost::Quit() {
+  world_.SendApplicationQuit();
+  store_->Flush();
+}
+
+}  // namespace engine

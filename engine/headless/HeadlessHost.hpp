@@ -1,0 +1,89 @@
+#pragma once
+// A host with no window and no sound device, for tests, scripts and benchmarks.
+// It owns a world with the engine's frame systems (UI events, tweens, audio), a
+// preference store (in a folder, or in memory only) made current for Prefs, and
+// records what would be drawn (the draw list of the last frame), played and opened.
+//
+// Frames run with a fixed unscaled step (1/60 s unless set). Each input call queues
+// one event and runs exactly one frame, so a press and a release never share a frame.
+// Going to the background sends the pause notification and then flushes the store
+// to disk; quitting sends the quit notification and flushes. A kill is simply not
+// calling either.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioSystem.hpp"
+#include "engine/audio/RecordingAudioOutput.hpp"
+#include "engine/core/World.hpp"
+#include "engine/render/DrawList.hpp"
+#include "engine/store/PreferenceStore.hpp"
+#include "engine/tween/TweenManager.hpp"
+#include "engine/ui/EventSystem.hpp"
+
+namespace engine {
+
+struct HeadlessOptions {
+  float step = 1.0f / 60.0f;
+  int screenWidth = 1080;
+  int screenHeight = 1920;
+  std::filesystem::path dataFolder;  // empty: the store lives in memory only
+  std::optional<std::uint64_t> seed;
+};
+
+class HeadlessHost {
+ public:
+  explicit HeadlessHost(const HeadlessOptions& options = {});
+  ~HeadlessHost();
+  HeadlessHost(const HeadlessHost&) = delete;
+  HeadlessHost& operator=(const HeadlessHost&) = delete;
+
+  World& world() { return world_; }
+  PreferenceStore& store() { return *store_; }
+  TweenManager& tweens() { return tweens_; }
+  AudioSystem& audio() { return audio_; }
+  EventSystem& events() { return events_; }
+  const RecordingAudioOutput& sounds() const { return sounds_; }
+  const DrawList& drawList() const { return drawList_; }
+  const std::vector<std::string>& openedUrls() const { return openedUrls_; }
+
+  float step() const { return step_; }
+  void SetStep(float seconds) { step_ = seconds; }
+
+  // --- frames
+  void Frame();
+  void Frames(int count);
+  // Runs frames until `seconds` of unscaled time have passed (at least one frame).
+  void RunFor(double seconds);
+
+  // --- input, screen pixels (origin bottom-left); each runs one frame
+  void PointerDown(Vec2 screen);
+  void PointerMove(Vec2 screen);
+  void PointerUp(Vec2 screen);
+  void Tap(Vec2 screen);  // down in one frame, up in the next
+  void BackKey();
+
+  // --- app lifecycle
+  void GoToBackground();
+  void ComeToForeground();
+  void Quit();
+
+ private:
+  static void RecordUrl(const std::string& url, void* host);
+
+  std::unique_ptr<PreferenceStore> store_;  // outlives the world: OnDestroy may write
+  World world_;
+  EventSystem events_;
+  TweenManager tweens_;
+  AudioSystem audio_;
+  RecordingAudioOutput sounds_;
+  DrawList drawList_;
+  std::vector<std::string> openedUrls_;
+  float step_;
+};
+
+}  // namespace engine

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/audio/AudioClip.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/core/Application.hpp"
+#include "engine/headless/HeadlessHost.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/SpriteLibrary.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/store/Prefs.hpp"
+#include "engine/tween/Shortcuts.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+engine::HeadlessOptions InFolder(const fs::path& folder) {
+  engine::HeadlessOptions options;
+  options.dataFolder = folder;
+  return options;
+}
+
+fs::path FreshFolder(const char* name) {
+  const fs::path folder = fs::path(::testing::TempDir()) / ("twofold-headless-" + std::string(name));
+  fs::remove_all(folder);
+  return folder;
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Counts presses and, every frame, whether the pointer is over the UI.
+class PressWatcher : public engine::Cloneable<PressWatcher> {
+ public:
+  int presses = 0;
+  int pressesOverUi = 0;
+
+ protected:
+  void Update() override {
+    if (!engine::Input::GetMouseButtonDown()) return;
+    ++presses;
+    if (engine::EventSystem::current()->IsPointerOverUI()) ++pressesOverUi;
+  }
+};
+
+TEST(HeadlessHostTest, PointerInputReachesButtonsAndTheGame) {
+  engine::HeadlessHost host;
+  engine::World& world = host.world();
+  engine::GameObject& canvas = world.CreateObject("Canvas");
+  canvas.AddComponent<engine::Canvas>();
+  engine::GameObject& pause = world.CreateObject("OnClickPause", &canvas);
+  auto& rect = pause.AddComponent<engine::RectTransform>();
+  rect.SetAnchors({0, 0}, {0, 0});
+  rect.SetPivot({0, 0});
+  rect.SetAnchoredPosition({0, 0});
+  rect.SetSizeDelta({200, 200});
+  pause.AddComponent<engine::Image>();
+  int clicks = 0;
+  pause.AddComponent<engine::Button>().onClick.AddListener([&clicks] { ++clicks; });
+  PressWatcher& watcher = world.CreateObject("game").AddComponent<PressWatcher>();
+  host.Frame();
+
+  host.Tap({100, 100});
+  host.Tap({540, 960});
+  host.PointerDown({100, 100});
+  host.PointerUp({800, 800});  // released elsewhere: no click
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(watcher.presses, 3);
+  EXPECT_EQ(watcher.pressesOverUi, 2);
+}
+
+TEST(HeadlessHostTest, BackgroundAndQuitPutTheStoreOnDisk) {
+  const fs::path folder = FreshFolder("store");
+  {
+    engine::HeadlessHost host(InFolder(folder));
+    engine::Prefs::SetInt("Setting_KeyCoin", 50);
+    engine::Prefs::SetString("Setting_KeySavedGameData", "{\"score\":12}");
+    host.Frame();
+    EXPECT_FALSE(fs::exists(folder / "prefs.json")) << "a change is written shortly after, not at once";
+    host.GoToBackground();
+    const std::string saved = ReadFile(folder / "prefs.json");
+    EXPECT_NE(saved.find("Setting_KeyCoin"), std::string::npos);
+    EXPECT_NE(saved.find("score"), std::string::npos);
+    host.ComeToForeground();
+    engine::Prefs::SetInt("Setting_KeyCoin", 60);
+    host.Quit();
+    EXPECT_NE(ReadFile(folder / "prefs.json").find("60"), std::string::npos);
+  }
+  engine::HeadlessHost again(InFolder(folder));
+  EXPECT_EQ(engine::Prefs::GetInt("Setting_KeyCoin"), 60);
+  EXPECT_EQ(engine::Prefs::GetString("Setting_KeySavedGameData"),
+            std::optional<std::string>("{\"score\":12}"));
+}
+
+TEST(HeadlessHostTest, RecordsWhatWouldBeDrawnPlayedAndOpened) {
+  engine::HeadlessHost host;
+  engine::World& world = host.world();
+  engine::SpriteLibrary sprites;
+  engine::Texture& texture = sprites.AddTexture("block", 8, 8);
+  const engine::Sprite& sprite = sprites.AddSprite("block", texture);
+  engine::GameObject& camera = world.CreateObject("Main Camera");
+  camera.SetLocalPosition({0, 0, -10});
+  auto& cam = camera.AddComponent<engine::Camera>();
+  cam.isMain = true;
+  cam.orthographicSize = 12.8f;
+  engine::GameObject& block = world.CreateObject("block");
+  block.AddComponent<engine::SpriteRenderer>().sprite = &sprite;
+  const engine::AudioClip clip =
+      engine::AudioClip::FromFloat("merge", 22050, 1, std::vector<float>(2205, 0.1f));
+  auto& source = block.AddComponent<engine::AudioSource>();
+  source.clip = &clip;
+
+  host.Frame();
+  EXPECT_EQ(host.drawList().sprites().size(), 1u);
+  source.Play();
+  source.PlayDelayed(0.5f);
+  world.time().timeScale = 0;  // delayed sounds run on unscaled time
+  host.RunFor(0.5);
+  ASSERT_EQ(host.sounds().plays().size(), 2u);
+  EXPECT_EQ(host.sounds().plays()[1].clipName, "merge");
+  EXPECT_NEAR(host.sounds().plays()[1].unscaledTime - host.sounds().plays()[0].unscaledTime, 0.5, 1e-6);
+
+  engine::Application::OpenURL("https://twofold.example/rate");
+  engine::Application::OpenURL("file:///etc/passwd");
+  EXPECT_EQ(host.openedUrls(), std::vector<std::string>{"https://twofold.example/rate"});
+}
+
+TEST(HeadlessHostTest, FixedStepDrivesTweensAndClocks) {
+  engine::HeadlessOptions options;
+  options.step = 0.1f;
+  engine::HeadlessHost host(options);
+  engine::GameObject& block = host.world().CreateObject("block");
+  engine::DOLocalMoveY(block, 2.44f, 0.5f).SetEase(engine::Ease::Linear);
+  host.Frames(3);
+  EXPECT_NEAR(block.localPosition().y, 2.44f * 0.6f, 1e-4);
+  host.RunFor(1.0);
+  EXPECT_FLOAT_EQ(block.localPosition().y, 2.44f);
+  EXPECT_NEAR(host.world().time().unscaledTime, 1.3, 1e-6);
+  EXPECT_EQ(host.world().time().frameCount, 13u);
+}
+
+}  // namespace

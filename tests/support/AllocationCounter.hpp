@@ -1,0 +1,29 @@
+#pragma once
+// Counts heap allocations made through operator new. Linking this file into a program
+// replaces the global allocation functions for the whole program.
+//
+// AllocationCounter counts the allocations of the thread that made it, from its
+// construction until it is destroyed (counters nest). TotalAllocations() counts every
+// allocation of every thread since the program started, for benchmarks.
+
+#include <cstddef>
+
+namespace testing_support {
+
+class AllocationCounter {
+ public:
+  AllocationCounter();
+  ~AllocationCounter();
+  AllocationCounter(const AllocationCounter&) = delete;
+  AllocationCounter& operator=(const AllocationCounter&) = delete;
+
+  long Count() const;
+
+ private:
+  long start_;
+  bool wasCounting_;
+};
+
+std::size_t TotalAllocations();
+
+}  // namespace testing_support
