@@ -1,0 +1,52 @@
+#pragma once
+// The coin balance display of the battle screen and the coin-pile reward: a pile of
+// coins pops up, flies to the display and vanishes, and then the coins are added.
+//
+// The pile is a UI element, and UI elements are placed by their RectTransform, not by
+// their world position. So the pile is placed at the reward's world position as a
+// record only, and the coins fly by tweening their anchored positions onto the
+// counter's rectangle. The counter and every coin therefore carry a RectTransform, sit
+// in one canvas, and the pile and its parents are neither scaled nor turned.
+// This component must not sit on the pile or inside it: hiding the pile would end the
+// routine that adds the coins.
+
+#include <vector>
+
+#include "engine/core/Component.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Math.hpp"
+#include "engine/core/Routine.hpp"
+#include "engine/ui/Text.hpp"
+
+class coinReward : public engine::Cloneable<coinReward> {
+ public:
+  // Set when it first becomes active.
+  static inline coinReward* instance = nullptr;
+
+  engine::GameObject* pileOfCoins = nullptr;  // its children are the coins
+  engine::Text* counter = nullptr;
+  std::vector<engine::Vec2> initialPos;  // each coin's anchored position at first activation
+  std::vector<float> initialRotation;    // each coin's rotation at first activation
+
+  // The pile starts at the world position of `t`.
+  void CountCoins(int c, engine::GameObject* t);
+  // The pile starts at the world origin.
+  void CountCoins2(int c);
+  // Stores the coins first, then counts the display up to the new balance.
+  void SetScore(int coin);
+
+  void RemapReferences(const engine::CloneMap& map) override;
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  void PlayPile(int c, engine::Vec3 from);
+  void ResetCoins();
+  void FlyCoin(engine::GameObject& coin, engine::Vec2 to);
+  engine::Vec2 CounterOffsetFrom(const engine::GameObject& coin) const;
+  void AnimateScore();
+  // Waits in real time, so a reward completes even while the game is paused.
+  engine::Routine CountDollars(int c);
+};

@@ -1,0 +1,108 @@
+#include "menus/LevelManager.hpp"
+
+#include <string>
+
+#include "board/BattleCtrl.hpp"
+#include "engine/core/World.hpp"
+#include "engine/store/Prefs.hpp"
+#include "services/AudioCtrl.hpp"
+#include "services/Setting.hpp"
+
+using engine::Prefs;
+
+namespace {
+
+constexpr const char* kLevelKey = "LEVEL";
+constexpr const char* kLevelValueKey = "LEVELVAL";
+constexpr const char* kScoreToNextLevelKey = "STNL";
+
+void SeedInt(const char* key, int value) {
+  if (!Prefs::HasKey(key)) Prefs::SetInt(key, value);
+}
+
+}  // namespace
+
+void LevelManager::Start() {
+  SeedInt(kLevelKey, 1);
+  SeedInt(kLevelValueKey, 0);
+  SeedInt(kScoreToNextLevelKey, scoreToNextLevel);
+  scoreToNextLevel = Prefs::GetInt(kScoreToNextLevelKey);
+  instance = this;
+  currentLevel = Prefs::GetInt(kLevelKey);
+  LoadData();
+  UpdateLevelText();
+}
+
+void LevelManager::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void LevelManager::LoadData() {
+  currentScore = Prefs::GetInt(kLevelValueKey);
+  UpdateLevelSlider();
+}
+
+void LevelManager::UpdateLevelText() {
+  Prefs::SetInt(kLevelKey, currentLevel);
+  startLevelTxt->SetText(std::to_string(currentLevel));
+  nextLevelTxt->SetText(std::to_string(currentLevel + 1));
+}
+
+void LevelManager::UpdateLevelSlider() {
+  levelSlider->SetMaxValue(static_cast<float>(scoreToNextLevel));
+  levelSlider->SetValue(static_cast<float>(currentScore));
+}
+
+void LevelManager::AddScore(int scoreToAdd) {
+  currentScore += scoreToAdd;
+  if (currentScore < scoreToNextLevel) {
+    UpdateLevelSlider();
+    return;
+  }
+  LevelUp();
+}
+
+// The bar shows the multiplied size until the next point arrives; from then on the
+// stored size counts, which grows by a fixed step per level.
+void LevelManager::LevelUp() {
+  const int oldScoreToNextLevel = scoreToNextLevel;
+  currentLevel += 1;
+  currentScore -= oldScoreToNextLevel;
+  scoreToNextLevel = static_cast<int>(levelMultiplier * static_cast<float>(oldScoreToNextLevel));
+  UpdateLevelText();
+  UpdateLevelSlider();
+  lvlEffectObj->SetActive(true);
+  lvlEffect->Play();
+  AudioCtrl& audio = *AudioCtrl::Instance();
+  audio.PlayClick(audio.winEffect);
+  levelTxt->SetText(std::to_string(currentLevel));
+  coinTxt->SetText(std::to_string(Setting::GetCoin()));
+  Prefs::SetInt(kScoreToNextLevelKey, Prefs::GetInt(kScoreToNextLevelKey) + ScoreToNextLevelStep);
+  scoreToNextLevel = Prefs::GetInt(kScoreToNextLevelKey);
+  StartCoroutine(Levels());
+}
+
+engine::Routine LevelManager::Levels() {
+  co_await engine::WaitForSeconds(LevelPanelDelay);
+  levelPanel->SetActive(true);
+  // Remembers the battle's state and pauses it with time scale 0.
+  BattleCtrl::Instance()->LevelComplete();
+  lvlEffectObj->SetActive(false);
+}
+
+void LevelManager::OnApplicationPause(bool paused) {
+  if (paused) SaveProgress();
+}
+
+void LevelManager::SaveProgress() { Prefs::SetInt(kLevelValueKey, currentScore); }
+
+void LevelManager::RemapReferences(const engine::CloneMap& map) {
+  map.Remap(startLevelTxt);
+  map.Remap(nextLevelTxt);
+  map.Remap(levelSlider);
+  map.Remap(levelPanel);
+  map.Remap(levelTxt);
+  map.Remap(coinTxt);
+  map.Remap(lvlEffectObj);
+  map.Remap(lvlEffect);
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The level bar: every merge step adds a point; a full bar raises the level, plays an
+// effect and a sound, and 1.5 s later pauses the battle with the level panel, whose
+// resume button pays the level's coins (BattleCtrl::OnLevelClickResume). Level,
+// progress and the size of the next level persist across games.
+
+#include "engine/core/Component.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Routine.hpp"
+#include "engine/render/ParticleEffect.hpp"
+#include "engine/ui/Slider.hpp"
+#include "engine/ui/Text.hpp"
+
+class LevelManager : public engine::Cloneable<LevelManager> {
+ public:
+  // Points added to the stored size of the next level at every level up.
+  static constexpr int ScoreToNextLevelStep = 5;
+  static constexpr float LevelPanelDelay = 1.5f;
+
+  // Set when it first becomes active.
+  static inline LevelManager* instance = nullptr;
+
+  engine::Text* startLevelTxt = nullptr;
+  engine::Text* nextLevelTxt = nullptr;
+  engine::Slider* levelSlider = nullptr;
+  int startingLevel = 1;      // kept for the screens; nothing reads it
+  int scoreToNextLevel = 10;  // the size of the first level on a fresh install
+  float levelMultiplier = 1;
+  engine::GameObject* levelPanel = nullptr;
+  engine::Text* levelTxt = nullptr;
+  engine::Text* coinTxt = nullptr;
+  bool isDouble = false;  // the doubled reward was taken; never cleared in a screen's life
+  engine::GameObject* lvlEffectObj = nullptr;
+  engine::ParticleEffect* lvlEffect = nullptr;
+
+  void AddScore(int scoreToAdd);
+  // Reloads the points of the current level from the store into the bar.
+  void LoadData();
+  // The doubled reward comes from the rewarded-video script instead.
+  void OnClickDouble() {}
+
+  void RemapReferences(const engine::CloneMap& map) override;
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override { SaveProgress(); }
+
+ private:
+  void UpdateLevelText();
+  void UpdateLevelSlider();
+  void LevelUp();
+  void SaveProgress();
+  engine::Routine Levels();
+
+  int currentLevel = 0;
+  int currentScore = 0;
+};

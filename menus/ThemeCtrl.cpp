@@ -1,0 +1,51 @@
+#include "menus/ThemeCtrl.hpp"
+
+#include "engine/core/World.hpp"
+#include "menus/MenuCtrl.hpp"
+#include "services/Setting.hpp"
+
+void ThemeCtrl::Awake() { instance = this; }
+
+void ThemeCtrl::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void ThemeCtrl::SetTheme(int themeId) {
+  curThemeId = themeId;
+  Setting::SetThemeId(themeId);
+  const Theme& theme = CurTheme();
+  camera->clearColor = theme.bgColor;
+  border1->SetColor(theme.borderColor);
+  // The lower mask hides the blocks behind the launcher, so it stays black in every theme.
+  mask2->SetColor(engine::Color::Black());
+  border2->SetColor(theme.borderColor);
+  ApplyToDialogs();
+}
+
+// Hidden dialogs are painted too, so they show the right colours the moment they open.
+void ThemeCtrl::ApplyToDialogs() {
+  MenuCtrl* menus = MenuCtrl::Instance();
+  // Screens without dialogs (tools, board-only screens) still get their colours.
+  if (menus == nullptr) return;
+  for (MenuBaseCtrl* dialog : menus->DialogsInThemeOrder()) {
+    if (dialog != nullptr) dialog->ApplyCurTheme();
+  }
+}
+
+float ThemeCtrl::GetLocalYOfBlockSpriteAboveOfCurTheme() const {
+  return CurTheme().blockStyle == BlockStyle::Shadow ? ShadowFaceLocalY : 0.0f;
+}
+
+const engine::Sprite* ThemeCtrl::GetBlockSpriteAboveOfCurTheme() const {
+  return CurTheme().blockStyle == BlockStyle::Outline ? blockSprite0 : blockSprite1;
+}
+
+const engine::Sprite* ThemeCtrl::GetBlockSpriteBelowOfCurTheme() const { return blockSprite2; }
+
+void ThemeCtrl::RemapReferences(const engine::CloneMap& map) {
+  map.Remap(camera);
+  map.Remap(mask1);
+  map.Remap(mask2);
+  map.Remap(border1);
+  map.Remap(border2);
+}

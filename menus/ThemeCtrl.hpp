@@ -1,0 +1,50 @@
+#pragma once
+// Knows the theme in use and paints the parts of the battle screen it owns (the
+// background, the board frame and the dialogs) when the theme changes. Blocks, digits
+// and empty cells ask it for their colours and sprites whenever they redraw themselves.
+
+#include <vector>
+
+#include "engine/core/Component.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/Sprite.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "menus/Theme.hpp"
+
+class ThemeCtrl : public engine::Cloneable<ThemeCtrl> {
+ public:
+  // How far the face sits above the bottom sprite in the Shadow style.
+  static constexpr float ShadowFaceLocalY = 0.055f;
+
+  static ThemeCtrl* Instance() { return instance; }
+
+  std::vector<Theme> themes;                     // entry i has id i: the current theme is found by index
+  const engine::Sprite* blockSprite0 = nullptr;  // face for the Outline style
+  const engine::Sprite* blockSprite1 = nullptr;  // face for the Shadow style
+  const engine::Sprite* blockSprite2 = nullptr;  // bottom, the same for both styles
+  engine::Camera* camera = nullptr;
+  engine::SpriteRenderer* mask1 = nullptr;
+  engine::SpriteRenderer* mask2 = nullptr;
+  engine::SpriteRenderer* border1 = nullptr;
+  engine::SpriteRenderer* border2 = nullptr;
+
+  const Theme& CurTheme() const { return themes[static_cast<std::size_t>(curThemeId)]; }
+  void SetTheme(int themeId);
+  float GetLocalYOfBlockSpriteAboveOfCurTheme() const;
+  const engine::Sprite* GetBlockSpriteAboveOfCurTheme() const;
+  const engine::Sprite* GetBlockSpriteBelowOfCurTheme() const;
+
+  void RemapReferences(const engine::CloneMap& map) override;
+
+ protected:
+  void Awake() override;
+  // Every battle screen starts in the Default theme, whatever was chosen before.
+  void Start() override { SetTheme(0); }
+  void OnDestroy() override;
+
+ private:
+  static inline ThemeCtrl* instance = nullptr;
+  void ApplyToDialogs();
+
+  int curThemeId = 0;
+};

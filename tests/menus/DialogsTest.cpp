@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "MenusTestSupport.hpp"
+#include "engine/store/Prefs.hpp"
+#include "services/Setting.hpp"
+#include "services/SocialUtil.hpp"
+
+namespace {
+
+using engine::Prefs;
+using menus_test::MenusScreen;
+
+// The menus of a battle screen after their first activations.
+struct StartedMenus : MenusScreen {
+  StartedMenus() { host.Frame(); }
+  MenuCtrl& m() { return *menus; }
+};
+
+bool Shown(const engine::Component& c) { return c.gameObject().activeSelf(); }
+
+TEST(DialogsTest, ShowActivatesAndHideDeactivates) {
+  StartedMenus s;
+  struct Case {
+    const char* name;
+    std::function<void()> show, hide;
+    const MenuBaseCtrl* dialog;
+  };
+  const Case cases[] = {
+      {"battle", [&] { s.m().menuBattle->Show(); }, [&] { s.m().menuBattle->Hide(); }, s.m().menuBattle},
+      {"pause", [&] { s.m().menuPause->Show(); }, [&] { s.m().menuPause->Hide(); }, s.m().menuPause},
+      {"theme shop", [&] { s.m().menuTheme->Show(); }, [&] { s.m().menuTheme->OnClickClose(); },
+       s.m().menuTheme},
+      {"rate", [&] { s.m().menuRate->Show(); }, [&] { s.m().menuRate->Hide(); }, s.m().menuRate},
+      {"congratulations", [&] { s.m().menuCongrats->Show(2048, false); }, [&] { s.m().menuCongrats->Hide(); },
+       s.m().menuCongrats},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.hide();
+    EXPECT_FALSE(Shown(*c.dialog));
+    c.show();
+    EXPECT_TRUE(Shown(*c.dialog));
+    c.hide();
+    EXPECT_FALSE(Shown(*c.dialog));
+  }
+}
+
+TEST(MenuCongratsCtrlTest, ShowingWritesTheValueOnTwoLinesAndFadesTheDialogIn) {
+  struct Case {
+    int num;
+    const char* message;
+  };
+  for (const Case& c : {Case{2048, "Congratulations!\nYou have achieved 2048."},
+                        Case{16384, "Congratulations!\nYou have achieved 16384."}}) {
+    SCOPED_TRACE(c.num);
+    StartedMenus s;
+    MenuCongratsCtrl& congrats = *s.m().menuCongrats;
+    congrats.popup->SetActive(false);
+    congrats.loading->SetActive(true);
+
+    congrats.Show(c.num, false);
+
+    EXPECT_TRUE(Shown(congrats));
+    EXPECT_TRUE(congrats.popup->activeSelf());
+    EXPECT_FALSE(congrats.loading->activeSelf());
+    EXPECT_FALSE(Shown(*congrats.speedUpTxt));
+    EXPECT_EQ(congrats.congratsTxt->text(), c.message);
+    EXPECT_FLOAT_EQ(congrats.canvasGroup->alpha(), 0.5f);
+    s.host.RunFor(0.5);
+    EXPECT_GT(congrats.canvasGroup->alpha(), 0.5f);
+    EXPECT_LT(congrats.canvasGroup->alpha(), 1.0f);
+    s.host.RunFor(0.55);
+    EXPECT_FLOAT_EQ(congrats.canvasGroup->alpha(), 1.0f);
+  }
+}
+
+// The on icon is enabled exactly when effect sounds are on.
+void ExpectIcons(const engine::Image& on, const engine::Image& off, bool soundOn) {
+  EXPECT_EQ(on.enabled(), soundOn);
+  EXPECT_EQ(off.enabled(), !soundOn);
+}
+
+TEST(SoundSwitchTest, EachDialogsSwitchFlipsTheOneStoredSettingAndItsIcons) {
+  StartedMenus s;
+  MenuPauseCtrl& pause = *s.m().menuPause;
+  MenuGameOverCtrl& gameOver = *s.m().menuGameOver;
+  pause.Show();
+  ExpectIcons(*pause.soundOnImg, *pause.soundOffImg, true);
+
+  pause.OnTouchBtnSound();
+  EXPECT_EQ(Prefs::GetInt(AudioCtrl::Key_EnableEffect, 1), 0);
+  ExpectIcons(*pause.soundOnImg, *pause.soundOffImg, false);
+  gameOver.Show(0, false);
+  ExpectIcons(*gameOver.soundOnImg, *gameOver.soundOffImg, false);
+
+  gameOver.OnTouchBtnSound();
+  EXPECT_EQ(Prefs::GetInt(AudioCtrl::Key_EnableEffect, 1), 1);
+  ExpectIcons(*gameOver.soundOnImg, *gameOver.soundOffImg, true);
+  pause.Hide();
+  pause.Show();
+  ExpectIcons(*pause.soundOnImg, *pause.soundOffImg, true);
+}
+
+TEST(MenuRateCtrlTest, TheNeverButtonIsOfferedOnEveryThirdShowing) {
+  StartedMenus s;
+  MenuRateCtrl& rate = *s.m().menuRate;
+  std::vector<bool> neverOffered;
+  for (int showing = 1; showing <= 6; ++showing) {
+    rate.Show();
+    EXPECT_TRUE(Shown(rate));
+    EXPECT_EQ(SocialUtil::GetRateDialogDisplayNum(), showing);
+    neverOffered.push_back(rate.neverRateBtn->activeSelf());
+    rate.Hide();
+  }
+  EXPECT_EQ(neverOffered, (std::vector<bool>{false, false, true, false, false, true}));
+}
+
+TEST(MenuGameOverCtrlTest, TheCoverFadesInAndOutAroundTheRateCheckWithoutShowingTheDialog) {
+  StartedMenus s;
+  MenuGameOverCtrl& gameOver = *s.m().menuGameOver;
+  Setting::SetPlayCount(7);
+  gameOver.cover->SetColor(gameOver.cover->color().WithAlpha(0));
+
+  gameOver.Show(1234, false);
+
+  EXPECT_FALSE(Shown(gameOver));
+  s.host.RunFor(0.25);
+  EXPECT_GT(gameOver.cover->color().a, 0.0f);
+  EXPECT_LT(gameOver.cover->color().a, 1.0f);
+  s.host.RunFor(0.3);
+  EXPECT_GT(gameOver.cover->color().a, 0.8f) << "darkest around half a second";
+  s.host.RunFor(0.5);
+  EXPECT_FLOAT_EQ(gameOver.cover->color().a, 0.0f);
+  EXPECT_FALSE(Shown(gameOver));
+}
+
+TEST(MenuGameOverCtrlTest, TheRateDialogOpensAtTheDarkestMomentOfEveryTenthPlayUntilRatedOrDeclined) {
+  struct Case {
+    const char* name;
+    int playCount;
+    bool rated, neverRate, delayForAds;
+    double opensAt;  // seconds after Show; 0: never
+  };
+  const Case cases[] = {
+      {"tenth play", 10, false, false, false, 0.5},
+      {"twentieth play, waiting for an advertisement", 20, false, false, true, 0.9},
+      {"eleventh play", 11, false, false, false, 0},
+      {"already rated", 10, true, false, false, 0},
+      {"never again", 30, false, true, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartedMenus s;
+    Setting::SetPlayCount(c.playCount);
+    if (c.rated) Prefs::SetInt(SocialUtil::KeyRated, 1);
+    if (c.neverRate) SocialUtil::NeverRate();
+    const MenuRateCtrl& rate = *s.m().menuRate;
+
+    s.m().menuGameOver->Show(0, c.delayForAds);
+
+    if (c.opensAt > 0) {
+      s.host.RunFor(c.opensAt - 0.05);
+      EXPECT_FALSE(Shown(rate));
+      s.host.RunFor(0.1);
+      EXPECT_TRUE(Shown(rate));
+      EXPECT_EQ(SocialUtil::GetRateDialogDisplayNum(), 1);
+    } else {
+      s.host.RunFor(1.5);
+      EXPECT_FALSE(Shown(rate));
+      EXPECT_EQ(SocialUtil::GetRateDialogDisplayNum(), 0);
+    }
+  }
+}
+
+TEST(MenuContinueCtrlTest, ACoinReviveWithTooFewCoinsChangesNothing) {
+  StartedMenus s;
+  MenuContinueCtrl& cont = *s.m().menuContinue;
+  Setting::SetCoin(99);
+  Prefs::SetInt("gameOverCount", 1);
+
+  cont.CoinReviveClick();
+
+  EXPECT_EQ(Setting::GetCoin(), 99);
+  EXPECT_TRUE(cont.revivePanel->activeSelf());
+  EXPECT_EQ(Prefs::GetInt("gameOverCount", 0), 1);
+}
+
+}  // namespace

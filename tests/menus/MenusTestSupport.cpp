@@ -1,0 +1,121 @@
+#include "MenusTestSupport.hpp"
+
+#include <string>
+
+#include "engine/ui/CanvasGroup.hpp"
+#include "scenes/ThemeTable.hpp"
+
+namespace menus_test {
+
+using engine::GameObject;
+using engine::Image;
+using engine::Text;
+
+Sounds::Sounds(engine::World& world) {
+  const char* names[] = {"button", "shoot", "merge", "coin", "rewardCoin", "winEffect"};
+  for (const char* name : names) clips.push_back(engine::AudioClip::FromFloat(name, 1000, 1, {0.0f, 0.0f}));
+  audio = &Wake<AudioCtrl>(world, "AudioCtrl", [&](AudioCtrl& a) {
+    engine::AudioSource** sources[] = {&a.button, &a.shoot, &a.merge, &a.coin, &a.rewardCoin, &a.winEffect};
+    for (std::size_t i = 0; i < clips.size(); ++i) {
+      *sources[i] = &Part<engine::AudioSource>(world, names[i], nullptr);
+      (*sources[i])->clip = &clips[i];
+    }
+  });
+}
+
+std::vector<std::string> Sounds::Played(const engine::HeadlessHost& host) {
+  std::vector<std::string> names;
+  for (const engine::RecordedPlay& play : host.sounds().plays()) names.push_back(play.clipName);
+  return names;
+}
+
+template <class T, class SetUp>
+T& MenusScreen::Dialog(std::string_view name, bool active, SetUp&& setUp) {
+  Listed parts;
+  T& dialog = Wake<T>(
+      world(), name,
+      [&](T& d) {
+        GameObject& object = d.gameObject();
+        parts.bg = &Part<Image>(world(), "bg", &object);
+        parts.image = &Part<Image>(world(), "icon", &object);
+        parts.text = &Part<Text>(world(), "label", &object);
+        d.bgToChangeColor = parts.bg;
+        d.imagesToChangeColor = {parts.image};
+        d.textsToChangeColor = {parts.text};
+        setUp(d);
+      },
+      nullptr, active);
+  listed.emplace_back(&dialog, parts);
+  return dialog;
+}
+
+MenusScreen::MenusScreen(MenusOptions options) {
+  engine::World& w = world();
+  auto* battle = &Dialog<MenuBattleCtrl>("menuBattle", false, [&](MenuBattleCtrl& d) {
+    d.crownImg = &Part<Image>(w, "crownImg", &d.gameObject());
+  });
+  auto* congrats = &Dialog<MenuCongratsCtrl>("menuCongrats", true, [&](MenuCongratsCtrl& d) {
+    GameObject& o = d.gameObject();
+    d.congratsTxt = &Part<Text>(w, "congratsTxt", &o);
+    d.speedUpTxt = &Part<Text>(w, "speedUpTxt", &o);
+    d.popup = &w.CreateObject("popup", &o);
+    d.loading = &w.CreateObject("loading", &o);
+    d.canvasGroup = &o.AddComponent<engine::CanvasGroup>();
+  });
+  auto* cont = &Dialog<MenuContinueCtrl>("menuContinue", false, [&](MenuContinueCtrl& d) {
+    GameObject& o = d.gameObject();
+    d.coinVal = &Part<Text>(w, "coinVal", &o);
+    d.scoreTxt = &Part<Text>(w, "scoreTxt", &o);
+    d.gameOverPanel = &w.CreateObject("gameOverPanel");
+    d.revivePanel = &w.CreateObject("revivePanel", &o);
+    d.withAdsBtn = &w.CreateObject("withAdsBtn", d.revivePanel);
+    d.freeAdsBtn = &w.CreateObject("freeAdsBtn", d.revivePanel);
+    d.waitingPanel = &w.CreateObject("waitingPanel", &o);
+    d.noAdsToShow = &w.CreateObject("noAdsToShow", &o);
+    d.filledTimerImage = &Part<Image>(w, "filledTimerImage", &o);
+    d.bg = &w.CreateObject("bg", &o);
+    d.closeBtn = &w.CreateObject("closeBtn", &o);
+  });
+  auto* gameOver =
+      &Dialog<MenuGameOverCtrl>("menuGameOver", options.gameOverVisible, [&](MenuGameOverCtrl& d) {
+        GameObject& o = d.gameObject();
+        d.soundOnImg = &Part<Image>(w, "soundOnImg", &o);
+        d.soundOffImg = &Part<Image>(w, "soundOffImg", &o);
+        d.cover = &Part<Image>(w, "cover", &o);
+        d.cover->SetColor(engine::Color::Black().WithAlpha(0));
+        d.crownImg = &Part<Image>(w, "crownImg", &o);
+      });
+  auto* pause = &Dialog<MenuPauseCtrl>("menuPause", true, [&](MenuPauseCtrl& d) {
+    d.soundOnImg = &Part<Image>(w, "soundOnImg", &d.gameObject());
+    d.soundOffImg = &Part<Image>(w, "soundOffImg", &d.gameObject());
+  });
+  auto* rate = &Dialog<MenuRateCtrl>("menuRate", true, [&](MenuRateCtrl& d) {
+    d.neverRateBtn = &w.CreateObject("neverRateBtn", &d.gameObject());
+  });
+  auto* shop = &Dialog<MenuThemeCtrl>("menuTheme", true, [](MenuThemeCtrl&) {});
+  menus = &Wake<MenuCtrl>(w, "MenuCtrl", [&](MenuCtrl& m) {
+    m.menuBattle = battle;
+    m.menuCongrats = congrats;
+    m.menuContinue = cont;
+    m.menuGameOver = gameOver;
+    m.menuPause = pause;
+    m.menuRate = rate;
+    m.menuTheme = shop;
+  });
+  if (options.withThemeCtrl) MakeThemeCtrl();
+}
+
+void MenusScreen::MakeThemeCtrl() {
+  engine::World& w = world();
+  camera = &Part<engine::Camera>(w, "Main Camera", nullptr);
+  themes = &Wake<ThemeCtrl>(w, "ThemeCtrl", [&](ThemeCtrl& t) {
+    t.themes = ThemeTable::Build();
+    t.camera = camera;
+    t.mask1 = &Part<engine::SpriteRenderer>(w, "mask1", nullptr);
+    t.mask2 = &Part<engine::SpriteRenderer>(w, "mask2", nullptr);
+    t.border1 = &Part<engine::SpriteRenderer>(w, "border1", nullptr);
+    t.border2 = &Part<engine::SpriteRenderer>(w, "border2", nullptr);
+  });
+}
+
+}  // namespace menus_test

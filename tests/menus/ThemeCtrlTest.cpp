@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "MenusTestSupport.hpp"
+#include "engine/render/Sprite.hpp"
+#include "engine/render/Texture.hpp"
+#include "engine/store/Prefs.hpp"
+#include "scenes/ThemeTable.hpp"
+#include "services/Setting.hpp"
+
+namespace {
+
+using engine::Color;
+using menus_test::MenusScreen;
+
+void ExpectColor(Color actual, Color expected) {
+  EXPECT_EQ(actual, expected) << "(" << actual.r << ", " << actual.g << ", " << actual.b << ", " << actual.a
+                              << ")";
+}
+
+TEST(ThemeCtrlTest, EveryBattleScreenStartsInTheDefaultThemeWhateverWasChosenBefore) {
+  MenusScreen screen;
+  Setting::SetThemeId(5);
+  screen.host.Frame();
+
+  EXPECT_EQ(ThemeCtrl::Instance(), screen.themes);
+  EXPECT_EQ(Setting::GetThemeId(), 0);
+  EXPECT_EQ(screen.themes->CurTheme().id, ThemeId::Default);
+  ExpectColor(screen.camera->clearColor, screen.themes->themes[0].bgColor);
+}
+
+TEST(ThemeCtrlTest, ChoosingAThemePaintsTheScreenFrameAndStoresTheChoice) {
+  MenusScreen screen;
+  screen.host.Frame();
+  ThemeCtrl& themes = *screen.themes;
+  const Color mask1Before{0.2f, 0.3f, 0.4f, 0.15f};
+  themes.mask1->SetColor(mask1Before);
+
+  themes.SetTheme(3);
+
+  const Theme& chosen = themes.themes[3];
+  EXPECT_EQ(&themes.CurTheme(), &chosen) << "the record is shared, not copied";
+  EXPECT_EQ(Setting::GetThemeId(), 3);
+  ExpectColor(screen.camera->clearColor, chosen.bgColor);
+  ExpectColor(themes.border1->color(), chosen.borderColor);
+  ExpectColor(themes.border2->color(), chosen.borderColor);
+  ExpectColor(themes.mask2->color(), Color::Black());
+  ExpectColor(themes.mask1->color(), mask1Before);
+}
+
+TEST(ThemeCtrlTest, ChoosingAThemeRepaintsAllSevenDialogsShownOrHidden) {
+  MenusScreen screen;
+  screen.host.Frame();
+  ASSERT_FALSE(screen.menus->menuPause->gameObject().activeSelf());
+
+  screen.themes->SetTheme(6);
+
+  const Theme& theme = screen.themes->themes[6];
+  ASSERT_EQ(screen.listed.size(), 7u);
+  for (const auto& [dialog, parts] : screen.listed) {
+    SCOPED_TRACE(dialog->gameObject().name());
+    ExpectColor(parts.bg->color(), theme.bgColor);
+    ExpectColor(parts.image->color(), theme.numberColor);
+    ExpectColor(parts.text->color(), theme.numberColor);
+  }
+  ExpectColor(screen.menus->menuBattle->crownImg->color(), theme.crownColor);
+  ExpectColor(screen.menus->menuGameOver->crownImg->color(), theme.crownColor);
+  ExpectColor(screen.menus->menuGameOver->cover->color(), theme.bgColor);
+  ExpectColor(screen.menus->menuContinue->filledTimerImage->color(), theme.continueColor);
+}
+
+TEST(ThemeCtrlTest, AScreenWithoutDialogsStillTakesTheTheme) {
+  MenusScreen screen;
+  screen.world().Destroy(screen.menus->gameObject());
+  screen.host.Frame();
+  ASSERT_EQ(MenuCtrl::Instance(), nullptr);
+
+  screen.themes->SetTheme(2);
+
+  ExpectColor(screen.camera->clearColor, screen.themes->themes[2].bgColor);
+}
+
+TEST(ThemeCtrlTest, TheBlockStyleChoosesTheFaceSpriteAndWhereItSits) {
+  MenusScreen screen;
+  engine::Texture texture("blocks", 16, 16);
+  const engine::Sprite outline("outline", texture, {0, 0, 8, 8}, {0.5f, 0.5f}, 8);
+  const engine::Sprite shadow("shadow", texture, {8, 0, 8, 8}, {0.5f, 0.5f}, 8);
+  const engine::Sprite bottom("bottom", texture, {0, 8, 8, 8}, {0.5f, 0.5f}, 8);
+  ThemeCtrl& themes = *screen.themes;
+  themes.blockSprite0 = &outline;
+  themes.blockSprite1 = &shadow;
+  themes.blockSprite2 = &bottom;
+  screen.host.Frame();
+
+  struct Case {
+    BlockStyle style;
+    const engine::Sprite* face;
+    float faceY;
+  };
+  for (const Case& c :
+       {Case{BlockStyle::Outline, &outline, 0.0f}, Case{BlockStyle::Shadow, &shadow, 0.055f}}) {
+    SCOPED_TRACE(static_cast<int>(c.style));
+    themes.themes[1].blockStyle = c.style;
+    themes.SetTheme(1);
+    EXPECT_EQ(themes.GetBlockSpriteAboveOfCurTheme(), c.face);
+    EXPECT_FLOAT_EQ(themes.GetLocalYOfBlockSpriteAboveOfCurTheme(), c.faceY);
+    EXPECT_EQ(themes.GetBlockSpriteBelowOfCurTheme(), &bottom);
+  }
+}
+
+}  // namespace
