@@ -1,0 +1,83 @@
+#include "scenes/SpriteFactory.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "scenes/PixelCanvas.hpp"
+#include "scenes/SpriteFactoryBlocks.hpp"
+#include "scenes/SpriteFactoryCoin.hpp"
+#include "scenes/SpriteFactoryIcons.hpp"
+
+namespace {
+
+// One picture: its size in world units and the resolution it is painted at. Each
+// resolution is picked so both sides come out as whole pixels.
+struct Picture {
+  const char* name;
+  engine::Vec2 worldSize;
+  float pixelsPerUnit;
+  void (*paint)(PixelCanvas& canvas);
+};
+
+constexpr float kCell = 2.44f;
+constexpr float kBlock = 2.3f;
+
+const Picture kPictures[] = {
+    {"BlockTopOutline", {kBlock, kBlock}, 80, block_pictures::PaintTopOutline},
+    {"BlockTopShadow", {kBlock, 2.2f}, 80, block_pictures::PaintTopShadow},
+    {"BlockBottom", {kBlock, kBlock}, 80, block_pictures::PaintBottom},
+    {"Tile", {kBlock, kBlock}, 80, block_pictures::PaintTile},
+    {"WhiteBg", {kCell, kCell}, 75, block_pictures::PaintLauncherBackdrop},
+    {"Coin", {1.8f, 1.8f}, 80, coin_pictures::PaintGrey},
+    {"CoinGold", {1.8f, 1.8f}, 80, coin_pictures::PaintGold},
+    {"Highlight", {kCell, 22}, 25, icon_pictures::PaintColumnHighlight},
+    {"Pixel", {1, 1}, 1, icon_pictures::PaintPixel},
+    {"Circle", {1, 1}, 64, icon_pictures::PaintCircle},
+    {"Crown", {1, 1}, 128, icon_pictures::PaintCrown},
+    {"Panel", {4, 2}, 64, icon_pictures::PaintPanel},
+    {"Button", {3, 1}, 64, icon_pictures::PaintButton},
+    {"Glass", {kCell, kCell}, 75, icon_pictures::PaintGlassBurst},
+    {"Sparkle", {0.5f, 0.5f}, 128, icon_pictures::PaintSparkle},
+};
+
+// Digits are painted 96 pixels tall: crisp on a phone at the largest size blocks use.
+constexpr engine::Vec2 kDigitWorldSize{0.75f, 1};
+constexpr float kDigitPixelsPerUnit = 96;
+
+int WholePixels(float worldLength, float pixelsPerUnit) {
+  return static_cast<int>(std::lround(worldLength * pixelsPerUnit));
+}
+
+// Paints into a canvas of the picture's size, then stores it as a texture and a
+// whole-texture sprite under `name`.
+template <class Paint>
+void AddPicture(engine::SpriteLibrary& library, const std::string& name, engine::Vec2 worldSize,
+                float pixelsPerUnit, Paint&& paint) {
+  const int width = WholePixels(worldSize.x, pixelsPerUnit);
+  const int height = WholePixels(worldSize.y, pixelsPerUnit);
+  PixelCanvas canvas(width, height, pixelsPerUnit);
+  paint(canvas);
+  engine::Texture& texture = library.AddTexture(name, width, height);
+  canvas.CopyTo(texture);
+  library.AddSprite(name, texture, {0.5f, 0.5f}, pixelsPerUnit);
+}
+
+}  // namespace
+
+void SpriteFactory::Build(engine::SpriteLibrary& library) {
+  for (const Picture& picture : kPictures) {
+    AddPicture(library, picture.name, picture.worldSize, picture.pixelsPerUnit, picture.paint);
+  }
+  BuildDigits(library, StrokeDigitPainter());
+}
+
+void SpriteFactory::BuildDigits(engine::SpriteLibrary& library, const DigitGlyphPainter& painter) {
+  for (const char glyph : digit_glyphs::kGlyphs) {
+    AddPicture(library, DigitSpriteName(glyph), kDigitWorldSize, kDigitPixelsPerUnit,
+               [&](PixelCanvas& canvas) { painter.Paint(glyph, canvas); });
+  }
+}
+
+std::string SpriteFactory::DigitSpriteName(char glyph) {
+  return glyph == '+' ? std::string("DigitPlus") : "Digit" + std::string(1, glyph);
+}

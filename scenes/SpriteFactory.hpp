@@ -1,0 +1,24 @@
+#pragma once
+// Paints every picture the screens use at start-up (the game ships no image files) and
+// adds each to the library as a texture and a sprite of the same name, pivot in the
+// middle, sized in world units (a board cell is 2.44 units):
+//
+//   BlockTopOutline 2.3 × 2.3   BlockTopShadow 2.3 × 2.2   BlockBottom 2.3 × 2.3
+//   Tile 2.3 × 2.3              WhiteBg 2.44 × 2.44         Highlight 2.44 × 22
+//   Coin, CoinGold 1.8 × 1.8    Digit0..Digit9, DigitPlus 0.75 × 1
+//   Pixel, Circle, Crown 1 × 1  Panel 4 × 2                 Button 3 × 1
+//   Glass 2.44 × 2.44           Sparkle 0.5 × 0.5
+//
+// Everything is white or grey for the renderer's tint to colour, except CoinGold.
+
+#include "engine/render/SpriteLibrary.hpp"
+#include "scenes/SpriteFactoryDigits.hpp"
+
+class SpriteFactory {
+ public:
+  static void Build(engine::SpriteLibrary& library);
+  // Just the digit sprites, painted by `painter`; Build uses the stroke glyphs.
+  static void BuildDigits(engine::SpriteLibrary& library, const DigitGlyphPainter& painter);
+  // "Digit0".."Digit9" for '0'..'9', "DigitPlus" for '+'.
+  static std::string DigitSpriteName(char glyph);
+};

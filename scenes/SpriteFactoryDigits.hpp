@@ -1,0 +1,29 @@
+#pragma once
+// The glyphs of block numbers. The factory asks a painter for each of "0123456789+"
+// and turns the pictures into the sprites "Digit0".."Digit9" and "DigitPlus"; anything
+// that can paint a glyph (today our own strokes, later a font) can stand in.
+
+#include <string_view>
+
+#include "scenes/PixelCanvas.hpp"
+
+class DigitGlyphPainter {
+ public:
+  virtual ~DigitGlyphPainter() = default;
+  // Paints `glyph` white on the transparent canvas, centred, as tall as the canvas
+  // allows with a pixel or two to spare so no edge is cut off.
+  virtual void Paint(char glyph, PixelCanvas& canvas) const = 0;
+};
+
+// Bold rounded glyphs drawn from lines and arcs with a round pen.
+class StrokeDigitPainter final : public DigitGlyphPainter {
+ public:
+  void Paint(char glyph, PixelCanvas& canvas) const override;
+};
+
+namespace digit_glyphs {
+
+// Every glyph the numbers use, in sprite order: 0..9, then '+'.
+inline constexpr std::string_view kGlyphs = "0123456789+";
+
+}  // namespace digit_glyphs
