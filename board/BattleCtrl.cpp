@@ -1,0 +1,313 @@
+// First activation, the frame loop, board movement, pause and the panels' buttons.
+
+#include "board/BattleCtrl.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "ads/AdsShow.hpp"
+#include "board/MyScriptsAccess.hpp"
+#include "engine/core/Input.hpp"
+#include "engine/core/Physics2D.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/store/Prefs.hpp"
+#include "engine/tween/Shortcuts.hpp"
+#include "engine/tween/Tweens.hpp"
+#include "menus/BoosterController.hpp"
+#include "menus/LevelManager.hpp"
+#include "menus/LoadSceneGame.hpp"
+#include "menus/MenuCtrl.hpp"
+#include "services/ActionUtil.hpp"
+#include "services/Setting.hpp"
+
+using engine::Prefs;
+
+void BattleCtrl::Awake() { instance_ = this; }
+
+void BattleCtrl::OnDestroy() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
+void BattleCtrl::RemapReferences(const engine::CloneMap& map) {
+  map.Remap(boardTrans);
+  map.Remap(scoreTxt);
+  map.Remap(recordTxt);
+  map.Remap(waittingStartTxt);
+  map.Remap(shooterBg);
+  map.Remap(highlight);
+  map.Remap(whiteBg);
+  map.Remap(blankBlock);
+  map.Remap(nextBlockP);
+  map.Remap(nextCtxt);
+  map.Remap(pauseBtn);
+  map.Remap(gameOverPanel);
+  map.Remap(comboTransform);
+  map.Remap(blockCombo);
+  map.Remap(blockComboTxt);
+}
+
+void BattleCtrl::Start() {
+  if (!Prefs::HasKey("isRestart")) Prefs::SetInt("isRestart", 0);
+  if (Prefs::GetInt("isRestart", 0) == 1) {
+    Prefs::SetInt("isRestart", 0);
+    GenBullet();
+    BoosterController::instance->boostersPanel->SetActive(false);
+  }
+  m_MainCamera = engine::Camera::main();
+  for (const char* key : {"COUNT", "MILESTONE", "NEXTB"}) {
+    if (!Prefs::HasKey(key)) Prefs::SetInt(key, 0);
+  }
+  engine::Color launcher;
+  if (shooterBg != nullptr && engine::Color::FromHtml("#0E0E0E", launcher)) shooterBg->SetColor(launcher);
+  if (!Prefs::HasKey("Setting_KeyCoin")) Prefs::SetInt("Setting_KeyCoin", 50);
+  const int record = Setting::GetRecord();
+  boardMoveDownSpeed = record < ScoreMilestone2 ? BoardMoveDownMilestone1Speed : BoardMoveDownMilestone2Speed;
+  scoreTxt->SetText(std::to_string(scoreVal));
+  recordTxt->SetText(std::to_string(record));
+  SetupWaittingStartTxtAnim();
+  GenPlaceholders();
+  Setting::IncreasePlayCount();
+  CheckAndRestoreSavedGameData();
+}
+
+void BattleCtrl::SetupWaittingStartTxtAnim() {
+  if (waittingStartTxt == nullptr) return;
+  engine::Tweens::Sequence()
+      .Append(engine::DOScale(*waittingStartTxt, 1.1f, 1))
+      .Append(engine::DOScale(*waittingStartTxt, 1.0f, 1))
+      .SetLoops(-1);
+}
+
+// --- the frame loop -------------------------------------------------------------------
+
+void BattleCtrl::Update() {
+  if (Prefs::GetInt("NEXTB", 0) == 1 && blankBlock != nullptr) blankBlock->SetActive(false);
+  if (HandleBackKey()) return;
+  if (HandleGameOverTest()) return;
+  if (curGameState == GameSate::Pause || curGameState == GameSate::GameOver) return;
+  const bool pressed = engine::Input::GetMouseButtonDown();
+  if (curGameState == GameSate::WaittingStart && !(pressed && !ActionUtil::IsPointerOverUIObject())) return;
+  if (pressed) ++isPlay;
+  if (curGameState == GameSate::WaittingStart) {
+    ToWaittingInputMode();
+    return;
+  }
+  Aim();
+  if (isPlayingMoveUpAnim) {
+    MoveBoardUp();
+    return;
+  }
+  if (!MyScriptsAccess::IsUpgrade()) MoveBoardDown();
+  HandleRemovalMode();
+}
+
+bool BattleCtrl::HandleBackKey() {
+  if (!engine::Input::GetBackKeyDown()) return false;
+  MenuCtrl& menus = *MenuCtrl::Instance();
+  for (MenuBaseCtrl* blocking :
+       {static_cast<MenuBaseCtrl*>(menus.menuCongrats), static_cast<MenuBaseCtrl*>(menus.menuContinue),
+        static_cast<MenuBaseCtrl*>(menus.menuGameOver), static_cast<MenuBaseCtrl*>(menus.menuRate),
+        static_cast<MenuBaseCtrl*>(menus.menuTheme)}) {
+    if (blocking != nullptr && blocking->gameObject().activeInHierarchy()) return false;
+  }
+  if (menus.menuPause != nullptr && menus.menuPause->gameObject().activeInHierarchy()) {
+    OnClickResume();
+  } else {
+    OnClickPause();
+  }
+  return false;
+}
+
+void BattleCtrl::ResetBoosterKeys() {
+  for (const char* key : {"COUNT", "NEXTB", "NEXTV", "MILESTONE"}) Prefs::SetInt(key, 0);
+}
+
+bool BattleCtrl::HandleGameOverTest() {
+  if (curGameState != GameSate::WaittingInput || !IsGameOver()) return false;
+  ResetBoosterKeys();
+  AdsShow::instance->ShowInterstitial("interstitial_loss");
+  curGameState = GameSate::GameOver;
+  isPlayingMoveUpAnim = false;
+  if (m_MainCamera != nullptr) {
+    engine::DOShakePosition(m_MainCamera->gameObject(), 0.5f, 0.2f, 15, 90, true).OnComplete([this] {
+      OnGameOverShakeEnded();
+    });
+  } else {
+    OnGameOverShakeEnded();
+  }
+  return true;
+}
+
+engine::Vec3 BattleCtrl::PointerWorld() const {
+  if (m_MainCamera == nullptr) return {};
+  return m_MainCamera->ScreenToWorldPoint(engine::Input::mousePosition());
+}
+
+void BattleCtrl::Aim() {
+  if (curGameState != GameSate::WaittingInput || isPlay < 2 || ActionUtil::IsPointerOverUIObject() ||
+      MyScriptsAccess::IsUpgrade()) {
+    return;
+  }
+  const float y = PointerWorld().y;
+  if (!(y > -9 && y < 11)) return;
+  if (engine::Input::GetMouseButtonDown() || isMouseDown) {
+    isMouseDown = true;
+    UpdateBulletPos(GetColByTouchPos());
+  }
+  if (engine::Input::GetMouseButtonUp()) {
+    isMouseDown = false;
+    curGameState = GameSate::ProcessingInput;
+    ShootToCol(GetColByTouchPos());
+  }
+}
+
+void BattleCtrl::HandleRemovalMode() {
+  if (!engine::Input::GetMouseButtonDown() || !MyScriptsAccess::IsUpgrade()) return;
+  const engine::Vec3 point = PointerWorld();
+  const engine::RaycastHit2D hit = engine::Physics2D::Raycast({point.x, point.y});
+  if (!hit) return;
+  BlockCtrl* block = hit.collider->gameObject().GetComponent<BlockCtrl>();
+  if (block == nullptr) return;
+  const BlockCoor coor = GetCoorByBlock(block);
+  if (coor.row == InvalidRow) return;
+  RemoveSelected(coor.row, coor.col);
+  MergeBoard();
+  ShiftBoard({coor});
+  MyScriptsAccess::ClearUpgrade();
+}
+
+int BattleCtrl::GetColByTouchPos() const {
+  const float x = PointerWorld().x;
+  for (int col = 0; col < ColNum; ++col) {
+    if (GetBlockX(col) - 1.22f <= x && x < GetBlockX(col) + 1.22f) return col;
+  }
+  return InvalidCol;
+}
+
+void BattleCtrl::UpdateBulletPos(int col) {
+  if (col == InvalidCol || curBullet == nullptr) return;
+  const float x = GetBlockX(col);
+  curBullet->gameObject().SetPosition({x, -8.6f, 0});
+  if (whiteBg != nullptr) whiteBg->SetLocalPosition({x, -8.62f, 0});
+  if (highlight != nullptr) highlight->SetPosition({x, highlight->position().y, highlight->position().z});
+}
+
+bool BattleCtrl::IsGameOver() const {
+  const engine::GameObject* deepest = highestPlaceholder;
+  for (int row = MaxRowNum - 1; row >= 0 && deepest == highestPlaceholder; --row) {
+    for (int col = 0; col < ColNum; ++col) {
+      const BlockCtrl* cell = board[row][col];
+      if (cell != nullptr && !cell->isCoin) {
+        deepest = &cell->gameObject();
+        break;
+      }
+    }
+  }
+  if (deepest == nullptr) return false;
+  return deepest->position().y - BlockWidth <= BulletY + OffsetYToCheckGameOver;
+}
+
+// --- board movement -------------------------------------------------------------------
+
+void BattleCtrl::MoveBoardDown() {
+  engine::Vec3 p = boardTrans->position();
+  p.y -= engine::Time::deltaTime() * boardMoveDownSpeed;
+  boardTrans->SetPosition(p);
+}
+
+void BattleCtrl::SetMoveBoardUp(float distance, float duration) {
+  const float current = boardTrans->position().y;
+  moveUpEnd = (isPlayingMoveUpAnim ? moveUpEnd : current) + distance;
+  moveUpStart = current;
+  moveUpDuration = duration;
+  moveUpPlayedTime = 0;
+  isPlayingMoveUpAnim = true;
+}
+
+void BattleCtrl::MoveBoardUp() {
+  moveUpPlayedTime += engine::Time::deltaTime();
+  const float t = std::clamp(moveUpDuration > 0 ? moveUpPlayedTime / moveUpDuration : 1.0f, 0.0f, 1.0f);
+  engine::Vec3 p = boardTrans->position();
+  p.y = std::min(moveUpStart + (moveUpEnd - moveUpStart) * t, BoardMoveUpMaxY);
+  boardTrans->SetPosition(p);
+  if (moveUpPlayedTime >= moveUpDuration) isPlayingMoveUpAnim = false;
+}
+
+// --- states, pause and panels -----------------------------------------------------------
+
+void BattleCtrl::ToWaittingInputMode() {
+  curGameState = GameSate::WaittingInput;
+  if (waittingStartTxt != nullptr) waittingStartTxt->SetActive(false);
+}
+
+void BattleCtrl::ToWaittingStartMode() {
+  curGameState = GameSate::WaittingStart;
+  if (waittingStartTxt != nullptr) waittingStartTxt->SetActive(true);
+}
+
+void BattleCtrl::OnClickPause() {
+  AdsShow::instance->ShowSquareBanner("BANNER_MREC");
+  prevGameState = curGameState;
+  curGameState = GameSate::Pause;
+  engine::Time::SetTimeScale(0);
+  isPlay = 1;
+  MenuCtrl::Instance()->menuPause->Show();
+}
+
+void BattleCtrl::OnClickResume() {
+  AdsShow::instance->HideBanner();
+  AdsShow::instance->ShowInterstitial("interstitial_pause");
+  ClosePauseDialog();
+}
+
+void BattleCtrl::ClosePauseDialog() {
+  curGameState = prevGameState;
+  engine::Time::SetTimeScale(1);
+  MenuCtrl::Instance()->menuPause->Hide();
+}
+
+void BattleCtrl::LevelComplete() {
+  isPlay = 1;
+  prevGameState = curGameState;
+  curGameState = GameSate::Pause;
+  engine::Time::SetTimeScale(0);
+}
+
+void BattleCtrl::OnLevelClickResume() {
+  LevelManager& levels = *LevelManager::instance;
+  if (!levels.isDouble) {
+    Setting::IncreaseCoin(5);
+    if (levels.coinTxt != nullptr) levels.coinTxt->SetText(std::to_string(Setting::GetCoin()));
+  }
+  AdsShow::instance->ShowInterstitial("interstitial_newlvl");
+  curGameState = prevGameState;
+  engine::Time::SetTimeScale(1);
+  if (levels.levelPanel != nullptr) levels.levelPanel->SetActive(false);
+}
+
+void BattleCtrl::OnClickHome() {
+  ClearGameData();
+  engine::Time::SetTimeScale(1);
+  world().scenes().LoadScene(1);
+}
+
+void BattleCtrl::OnClickRestart() {
+  Prefs::SetInt("isRestart", 1);
+  ResetBoosterKeys();
+  AdsShow::instance->HideBanner();
+  engine::Time::SetTimeScale(1);
+  ClearGameData();
+  LoadSceneGame::instance->StartCoroutine(LoadSceneGame::instance->Loadgame());
+}
+
+// --- app lifecycle ----------------------------------------------------------------------
+
+void BattleCtrl::OnApplicationPause(bool paused) {
+  if (paused) {
+    SaveGameData();
+  } else {
+    ClearGameData();
+  }
+}
+
+void BattleCtrl::OnApplicationQuit() { SaveGameData(); }

@@ -1,0 +1,206 @@
+#pragma once
+// The one controller of the battle screen: the board, the game state, the score and
+// the speeds, the frame loop (aiming, shooting, sinking and rising, the end of the
+// game, pause), bullets, merges and coins. Its work is split over several files:
+//   BattleCtrl.cpp       first activation, frame loop, board movement, pause, panels
+//   BattleBoard.cpp      board coordinates and the tile layout
+//   BattleShoot.cpp      bullets, the preview and shots
+//   BattleMerge.cpp      merge resolution, scoring, the milestone banner
+//   BattleCoins.cpp      coins on the board
+//   BattleGameOver.cpp   the end of a game, continue and the saved-game stand-ins
+
+#include <array>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "board/BlockCoor.hpp"
+#include "board/BlockCtrl.hpp"
+#include "board/GameSate.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+
+class BattleCtrl : public engine::Cloneable<BattleCtrl> {
+ public:
+  // --- board
+  static constexpr int ColNum = 5;
+  static constexpr int MaxRowNum = 20;
+  static constexpr int PlaceholderRowNum = 7;
+  static constexpr float BlockWidth = 2.44f;
+  static constexpr float BoardWidth = 12.2f;
+  static constexpr float BlockScale = 1.0f;
+  static constexpr float BoardLocalYStart = 8.45f;
+  static constexpr int InvalidCol = -1;
+  static constexpr int InvalidRow = -1;
+  // --- frame loop
+  static constexpr float BoardMoveUpMaxY = 1.48f;
+  static constexpr float BulletY = -9.33f;
+  static constexpr float OffsetYToCheckGameOver = 0.85f;
+  // --- shots
+  static constexpr float ShootMaxSpeed = 70;
+  static constexpr float ShootIncrementalSpeed = 15;
+  static constexpr float DelayTimeBetweenShootEndAndMerge = 0;
+  static constexpr float BoardMoveUpDistanceAfterShoot = 0.3f;
+  static constexpr float BoardMoveUpDurationAfterShoot = 0.15f;
+  // --- merges
+  static constexpr float BlockMergeDuration = 0.15f;
+  static constexpr float BlockScaleRate = 1.3f;
+  static constexpr float BlockScaleDuration = 0.1f;
+  static constexpr float BlockShiftDuration = 0.15f;
+  static constexpr float BoardMoveUpDistanceAfterMerge = 0.3f;
+  static constexpr float BoardMoveUpDurationAfterMerge = 0.2f;
+  static constexpr float PointAnimOffsetStart = 2.0f;
+  static constexpr float PointAnimOffsetEnd = 3.0f;
+  static constexpr float PointAnimDuration = 0.75f;
+  static constexpr int ScoreMilestone1 = 2500;
+  static constexpr int ScoreMilestone2 = 5000;
+  static constexpr float BoardMoveDownMilestone1Speed = 0.30f;
+  static constexpr float BoardMoveDownMilestone2Speed = 0.33f;
+  static constexpr float BoardMoveDownCongrats1Speed = 0.38f;
+  static constexpr float BoardMoveDownCongrats2Speed = 0.46f;
+  // --- coins and continue
+  static constexpr int CoinWindow = 15;
+  static constexpr bool IsEnableContinueDialog = true;
+  static constexpr int GameContinueThresholdRowNumToCheckRemove = 5;
+  static constexpr int GameContinueRowNumToRemove = 4;
+
+  static BattleCtrl* Instance() { return instance_; }
+
+  // --- screen objects (set by the battle screen's builder)
+  engine::GameObject* boardTrans = nullptr;
+  engine::Text* scoreTxt = nullptr;
+  engine::Text* recordTxt = nullptr;
+  engine::GameObject* waittingStartTxt = nullptr;
+  engine::SpriteRenderer* shooterBg = nullptr;
+  engine::GameObject* highlight = nullptr;
+  engine::GameObject* whiteBg = nullptr;
+  engine::GameObject* blankBlock = nullptr;
+  engine::GameObject* nextBlockP = nullptr;
+  engine::GameObject* nextCtxt = nullptr;
+  engine::GameObject* pauseBtn = nullptr;
+  engine::GameObject* gameOverPanel = nullptr;
+  const engine::GameObject* DefaultblockObj = nullptr;  // template of the preview
+  const engine::GameObject* comboObj = nullptr;         // template of the streak effect
+  engine::GameObject* comboTransform = nullptr;
+  const engine::GameObject* particle = nullptr;     // template of a merge effect
+  const engine::GameObject* glassEffect = nullptr;  // template of a merge effect
+  engine::GameObject* blockCombo = nullptr;         // the milestone banner
+  engine::Text* blockComboTxt = nullptr;
+
+  // --- state
+  GameSate curGameState = GameSate::WaittingStart;
+  GameSate prevGameState = GameSate::WaittingStart;
+  int isPlay = 0;
+  bool isMouseDown = false;
+  float boardMoveDownSpeed = BoardMoveDownMilestone1Speed;
+  float shootSpeed = 40;
+  bool isPlayingMoveUpAnim = false;
+  float moveUpStart = 0, moveUpEnd = 0, moveUpDuration = 0, moveUpPlayedTime = 0;
+  int scoreVal = 0;
+  int congratsNum = 0;
+  int congratsThreshold = 1024;
+  bool hasCongrats = false;
+  int mergecount = 0;
+  bool didUseContinue = false;
+  std::deque<BlockCtrl*> blocksNeedCheckMerge;
+  std::vector<bool> listToCheckGenCoin;
+  bool hasCoinOnBoard = false;
+  std::array<std::array<BlockCtrl*, ColNum>, MaxRowNum> board{};
+  engine::GameObject* highestPlaceholder = nullptr;
+  BlockCtrl* curBullet = nullptr;
+  int number = 0;
+  int rand = 0;
+  engine::GameObject* defaultBlock = nullptr;
+  engine::Camera* m_MainCamera = nullptr;
+
+  // --- operations
+  void GenBullet();
+  void NextBlock();
+  void BlockPop(int value);
+  void ShowBlockCombo();
+  void ToWaittingStartMode();
+  void OnClickPause();
+  void OnClickResume();
+  void LevelComplete();
+  void OnLevelClickResume();
+  void OnClickHome();
+  void OnClickRestart();
+  void RemoveSelected(int i, int j);
+  void UpdateCurGameData(const BlockCoor* bulletCoor);
+  void SaveGameData();
+  void ClearGameData();
+  void CheckAndRestoreSavedGameData();
+  void Continue();
+  void GameOver();
+  void OnClickContinue() { Continue(); }
+  void ShowContinueDialog();
+  void CloseContinueDialog();
+  void ShowGameOverDialog(bool isDelayForAds);
+  void CloseGameOverDialog();
+
+  // --- board queries (public so tests and the script driver can read the board)
+  static float GetBlockX(int col) { return static_cast<float>(col) * BlockWidth - 4.88f; }
+  static float GetBlockY(int row) {
+    return BoardLocalYStart - (static_cast<float>(row) * BlockWidth + 1.22f);
+  }
+  static engine::Vec2 GetBlockPos(int row, int col) { return {GetBlockX(col), GetBlockY(row)}; }
+  BlockCoor GetCoorByBlock(const BlockCtrl* block) const;
+  int GetHighestRowInColToShoot(int col) const;
+  int GetHighestEmptyRowInCol(int col) const;
+  int GetHighestExistRow() const;
+  bool IsGameOver() const;
+  void SetMoveBoardUp(float distance, float duration);
+  void MergeBoard();
+
+  void RemapReferences(const engine::CloneMap& map) override;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+
+ private:
+  static inline BattleCtrl* instance_ = nullptr;
+  int pendingMergeMoves_ = 0;  // absorbed blocks still moving onto the survivor
+  int pendingShiftRises_ = 0;  // blocks still rising into freed cells
+
+  // frame loop
+  bool HandleBackKey();
+  bool HandleGameOverTest();
+  void Aim();
+  void HandleRemovalMode();
+  void MoveBoardDown();
+  void MoveBoardUp();
+  int GetColByTouchPos() const;
+  engine::Vec3 PointerWorld() const;
+  void UpdateBulletPos(int col);
+  void ToWaittingInputMode();
+  void ClosePauseDialog();
+  void SetupWaittingStartTxtAnim();
+  void OnGameOverShakeEnded();
+  void ResetBoosterKeys();
+  // board
+  void GenPlaceholders();
+  engine::GameObject* TakeFromPool(int entityType);
+  // shots
+  void ShootToCol(int col);
+  void OnShotLanded(BlockCtrl* shot, int targetRow, int col);
+  // merges
+  void PlayMergeAnim(BlockCtrl* block, std::vector<BlockCoor> sameBlockCoors);
+  void OnMergeMovesEnded(BlockCtrl* block, const std::vector<BlockCoor>& sameBlockCoors);
+  void ShiftBoard(std::vector<BlockCoor> blockCoors);
+  void ShowPointAnim(BlockCoor coor, int value);
+  void EndMergeResolution();
+  void UpdateSpeedByScore();
+  bool IsNumbered(int row, int col, int value) const;
+  // coins
+  void CheckAndAddCoinToBoard();
+  void RefreshListToCheckGenCoin();
+  void EarnCoin(BlockCtrl* blockCtrl);
+};

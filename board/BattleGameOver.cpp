@@ -1,0 +1,60 @@
+// The end of a game, continuing it, and the record of the game in progress.
+
+#include <string>
+
+#include "board/BattleCtrl.hpp"
+#include "engine/store/Prefs.hpp"
+#include "menus/MenuCtrl.hpp"
+#include "services/PoolCtrl.hpp"
+#include "services/Setting.hpp"
+
+using engine::Prefs;
+
+void BattleCtrl::OnGameOverShakeEnded() {
+  if (Prefs::GetInt("gameOverCount", 0) != 2) {
+    ShowContinueDialog();
+    return;
+  }
+  Prefs::SetInt("gameOverCount", 0);
+  if (gameOverPanel != nullptr) gameOverPanel->SetActive(true);
+}
+
+void BattleCtrl::Continue() {
+  didUseContinue = true;
+  const int deepest = GetHighestExistRow();
+  if (deepest < GameContinueRowNumToRemove) {
+    engine::Vec3 p = boardTrans->position();
+    boardTrans->SetPosition({p.x, BoardMoveUpMaxY, p.z});
+  } else {
+    for (int row = deepest; row > deepest - GameContinueRowNumToRemove; --row) {
+      for (int col = 0; col < ColNum; ++col) RemoveSelected(row, col);
+    }
+  }
+  CloseContinueDialog();
+  ToWaittingStartMode();
+}
+
+void BattleCtrl::GameOver() { ShowGameOverDialog(false); }
+
+void BattleCtrl::ShowContinueDialog() { MenuCtrl::Instance()->menuContinue->Show(); }
+
+void BattleCtrl::CloseContinueDialog() { MenuCtrl::Instance()->menuContinue->Hide(); }
+
+void BattleCtrl::ShowGameOverDialog(bool isDelayForAds) {
+  ClearGameData();
+  MenuCtrl::Instance()->menuGameOver->Show(scoreVal, isDelayForAds);
+}
+
+void BattleCtrl::CloseGameOverDialog() { MenuCtrl::Instance()->menuGameOver->Hide(); }
+
+// The record of the game in progress arrives with the saved games; until then a game
+// lives in memory only and nothing is restored.
+void BattleCtrl::UpdateCurGameData(const BlockCoor* /*bulletCoor*/) {}
+
+void BattleCtrl::SaveGameData() {
+  if (curGameState == GameSate::GameOver) ClearGameData();
+}
+
+void BattleCtrl::ClearGameData() { Setting::SetSavedGameData(""); }
+
+void BattleCtrl::CheckAndRestoreSavedGameData() {}

@@ -1,0 +1,17 @@
+#pragma once
+// Holds the flag of the block removal mode.
+
+#include "engine/core/GameObject.hpp"
+
+class MyScripts : public engine::Cloneable<MyScripts> {
+ public:
+  static inline MyScripts* instance = nullptr;
+  bool isUpgrade = false;
+  void UpgradeClicked() { isUpgrade = true; }
+
+ protected:
+  void Start() override { instance = this; }
+  void OnDestroy() override {
+    if (instance == this) instance = nullptr;
+  }
+};

@@ -1,0 +1,112 @@
+#include "scenes/BattleTemplates.hpp"
+
+#include "board/BlockCtrl.hpp"
+#include "board/NumberCtrl.hpp"
+#include "board/PlaceholderCtrl.hpp"
+#include "engine/core/Physics2D.hpp"
+#include "engine/render/ParticleEffect.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+
+namespace {
+
+constexpr engine::Color kCoinGold{1.0f, 0.78f, 0.22f, 1};
+
+engine::SpriteRenderer& AddSprite(engine::GameObject& object, const engine::Sprite* sprite, const char* layer,
+                                  int order, engine::Color color = engine::Color::White()) {
+  auto& renderer = object.AddComponent<engine::SpriteRenderer>();
+  renderer.sprite = sprite;
+  renderer.SetSortingLayer(layer);
+  renderer.sortingOrder = order;
+  renderer.SetColor(color);
+  return renderer;
+}
+
+engine::GameObject* MakeBlock(engine::World& world, const GameAssets& assets) {
+  engine::GameObject& block = world.CreateTemplate("Block");
+  engine::GameObject& below = world.CreateObject("below", &block);
+  engine::GameObject& above = world.CreateObject("above", &block);
+  auto& ctrl = block.AddComponent<BlockCtrl>();
+  ctrl.spriteRendererBelow = &AddSprite(below, assets.Sprite("BlockBottom"), "BlockBg", 0);
+  ctrl.spriteRendererAbove = &AddSprite(above, assets.Sprite("BlockTopOutline"), "BlockBg", 1);
+  auto& number = block.AddComponent<NumberCtrl>();
+  number.source = &assets.digits;
+  number.y = 0.05f;
+  block.AddComponent<engine::BoxCollider2D>().size = {2.3f, 2.3f};
+  return &block;
+}
+
+engine::GameObject* MakeCoin(engine::World& world, const GameAssets& assets) {
+  engine::GameObject& coin = world.CreateTemplate("Coin");
+  auto& ctrl = coin.AddComponent<BlockCtrl>();
+  ctrl.isCoin = true;
+  AddSprite(coin, assets.Sprite("Coin"), "BlockBg", 1, kCoinGold);
+  coin.AddComponent<engine::CircleCollider2D>().radius = 0.9f;
+  return &coin;
+}
+
+engine::GameObject* MakeTile(engine::World& world, const GameAssets& assets) {
+  engine::GameObject& tile = world.CreateTemplate("Tile");
+  auto& ctrl = tile.AddComponent<PlaceholderCtrl>();
+  ctrl.bg = &AddSprite(tile, assets.Sprite("Tile"), "Board", 0);
+  return &tile;
+}
+
+engine::GameObject* MakeDigit(engine::World& world, const GameAssets& assets) {
+  engine::GameObject& digit = world.CreateTemplate("Digit");
+  AddSprite(digit, assets.Sprite("Digit0"), "BlockDigit", 0);
+  return &digit;
+}
+
+engine::GameObject* MakePoint(engine::World& world, const GameAssets& assets) {
+  engine::GameObject& point = world.CreateTemplate("Point");
+  auto& number = point.AddComponent<NumberCtrl>();
+  number.source = &assets.digits;
+  return &point;
+}
+
+engine::GameObject* MakePreview(engine::World& world, const GameAssets& assets) {
+  engine::GameObject& preview = world.CreateTemplate("DefaultblockObj");
+  preview.SetLocalScale({0.7f, 0.7f, 1});
+  AddSprite(preview, assets.Sprite("BlockTopOutline"), "BulletBlockBg", 0);
+  engine::GameObject& label = world.CreateObject("number", &preview);
+  label.AddComponent<NumberCtrl>().source = &assets.digits;
+  return &preview;
+}
+
+engine::GameObject* MakeCombo(engine::World& world, const GameAssets& assets) {
+  engine::GameObject& combo = world.CreateTemplate("comboObj");
+  AddSprite(combo, assets.Sprite("Sparkle"), "Effects", 0, {1, 0.95f, 0.6f, 1}).drawSize = engine::Vec2{3, 3};
+  return &combo;
+}
+
+engine::GameObject* MakeParticle(engine::World& world, const GameAssets& assets) {
+  engine::GameObject& burst = world.CreateTemplate("particle");
+  auto& effect = burst.AddComponent<engine::ParticleEffect>();
+  effect.sprite = assets.Sprite("Circle");
+  effect.burstCount = 14;
+  effect.playOnEnable = true;
+  effect.SetSortingLayer("Effects");
+  return &burst;
+}
+
+engine::GameObject* MakeGlass(engine::World& world, const GameAssets& assets) {
+  engine::GameObject& glass = world.CreateTemplate("glassEffect");
+  AddSprite(glass, assets.Sprite("Glass"), "Effects", 1, {1, 1, 1, 0.8f});
+  return &glass;
+}
+
+}  // namespace
+
+BattleTemplates BattleTemplates::Build(engine::World& world, const GameAssets& assets) {
+  BattleTemplates t;
+  t.block = MakeBlock(world, assets);
+  t.coin = MakeCoin(world, assets);
+  t.tile = MakeTile(world, assets);
+  t.digit = MakeDigit(world, assets);
+  t.point = MakePoint(world, assets);
+  t.preview = MakePreview(world, assets);
+  t.combo = MakeCombo(world, assets);
+  t.particle = MakeParticle(world, assets);
+  t.glass = MakeGlass(world, assets);
+  return t;
+}

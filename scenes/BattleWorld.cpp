@@ -1,0 +1,121 @@
+#include "scenes/BattleWorld.hpp"
+
+#include "board/BattleCtrl.hpp"
+#include "board/MyScripts.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "menus/ThemeCtrl.hpp"
+#include "scenes/ThemeTable.hpp"
+#include "services/AudioCtrl.hpp"
+#include "services/PoolCtrl.hpp"
+
+namespace {
+
+// The board starts at its highest position; the camera shows 25.6 units of height.
+constexpr float kBoardStartY = BattleCtrl::BoardMoveUpMaxY;
+constexpr float kCameraSize = 12.8f;
+
+engine::SpriteRenderer& Sprite(engine::World& world, const char* name, engine::GameObject* parent,
+                               const engine::Sprite* sprite, const char* layer, int order, engine::Vec3 at,
+                               engine::Color color = engine::Color::White()) {
+  engine::GameObject& object = world.CreateObject(name, parent);
+  object.SetLocalPosition(at);
+  auto& renderer = object.AddComponent<engine::SpriteRenderer>();
+  renderer.sprite = sprite;
+  renderer.SetSortingLayer(layer);
+  renderer.sortingOrder = order;
+  renderer.SetColor(color);
+  return renderer;
+}
+
+engine::Camera& MakeCamera(engine::World& world) {
+  engine::GameObject& object = world.CreateObject("Main Camera");
+  object.SetLocalPosition({0, 0, -10});
+  auto& camera = object.AddComponent<engine::Camera>();
+  camera.isMain = true;
+  camera.orthographicSize = kCameraSize;
+  return camera;
+}
+
+void MakePools(engine::GameObject& holder, const BattleTemplates& t) {
+  auto& pools = holder.AddComponent<PoolCtrl>();
+  // Sized for a full board with long numbers, so a normal game never grows them.
+  pools.poolDataArray = {{EntityType::BlockPlaceholder, t.tile, 40},
+                         {EntityType::Block, t.block, 64},
+                         {EntityType::Digit, t.digit, 256},
+                         {EntityType::Point, t.point, 8},
+                         {EntityType::Coin, t.coin, 2}};
+}
+
+void MakeAudio(engine::World& world, engine::GameObject& holder, const GameAssets& assets) {
+  auto& audio = holder.AddComponent<AudioCtrl>();
+  auto source = [&](const char* clip) {
+    engine::GameObject& object = world.CreateObject(clip, &holder);
+    auto& s = object.AddComponent<engine::AudioSource>();
+    s.clip = assets.Clip(clip);
+    return &s;
+  };
+  audio.button = source("button");
+  audio.shoot = source("shoot");
+  audio.merge = source("merge");
+  audio.coin = source("coin");
+  audio.rewardCoin = source("rewardCoin");
+  audio.winEffect = source("winEffect");
+}
+
+}  // namespace
+
+BattleWorld BattleWorld::Build(engine::World& world, const GameAssets& assets, const BattleTemplates& t) {
+  BattleWorld built;
+  engine::Camera& camera = MakeCamera(world);
+  engine::GameObject& controllers = world.CreateObject("controllers");
+  built.controllers = &controllers;
+  MakePools(controllers, t);
+  MakeAudio(world, controllers, assets);
+  controllers.AddComponent<MyScripts>();
+
+  engine::GameObject& boardTrans = world.CreateObject("boardTrans");
+  boardTrans.SetLocalPosition({0, kBoardStartY, 0});
+
+  auto& themes = controllers.AddComponent<ThemeCtrl>();
+  themes.themes = ThemeTable::Build();
+  themes.blockSprite0 = assets.Sprite("BlockTopOutline");
+  themes.blockSprite1 = assets.Sprite("BlockTopShadow");
+  themes.blockSprite2 = assets.Sprite("BlockBottom");
+  themes.camera = &camera;
+  const engine::Sprite* pixel = assets.Sprite("Pixel");
+  themes.border1 = &Sprite(world, "border1", nullptr, pixel, "Background", 1, {-6.25f, 0, 0});
+  themes.border2 = &Sprite(world, "border2", nullptr, pixel, "Background", 1, {6.25f, 0, 0});
+  themes.border1->drawSize = engine::Vec2{0.1f, 26};
+  themes.border2->drawSize = engine::Vec2{0.1f, 26};
+  themes.mask1 = &Sprite(world, "mask1", nullptr, pixel, "Background", 0, {0, 0, 0}, {0, 0, 0, 0.15f});
+  themes.mask1->drawSize = engine::Vec2{12.4f, 26};
+  themes.mask2 = &Sprite(world, "mask2", nullptr, pixel, "BlockDigit", 100, {0, -11.3f, 0});
+  themes.mask2->drawSize = engine::Vec2{14.4f, 3.9f};
+
+  auto& battle = controllers.AddComponent<BattleCtrl>();
+  built.battle = &battle;
+  battle.boardTrans = &boardTrans;
+  battle.shooterBg = &Sprite(world, "shooterBg", nullptr, pixel, "BlockDigit", 101, {0, -8.6f, 0});
+  battle.shooterBg->drawSize = engine::Vec2{12.4f, 2.6f};
+  battle.whiteBg = &Sprite(world, "whiteBg", nullptr, assets.Sprite("WhiteBg"), "BlockDigit", 102,
+                           {0, -8.62f, 0}, {1, 1, 1, 0.12f})
+                        .gameObject();
+  battle.highlight = &Sprite(world, "highlight", nullptr, assets.Sprite("Highlight"), "Board", 1,
+                             {0, 1.7f, 0}, {1, 1, 1, 0.35f})
+                          .gameObject();
+  battle.blankBlock = &Sprite(world, "blankBlock", nullptr, assets.Sprite("BlockTopOutline"), "BulletBlockBg",
+                              0, {-2.64f, -11.5f, 0}, {1, 1, 1, 0.15f})
+                           .gameObject();
+  battle.blankBlock->SetLocalScale({0.7f, 0.7f, 1});
+  battle.nextBlockP = &world.CreateObject("nextBlockP");
+  battle.nextCtxt = &world.CreateObject("nextCtxt");
+  battle.DefaultblockObj = t.preview;
+  battle.comboObj = t.combo;
+  battle.particle = t.particle;
+  battle.glassEffect = t.glass;
+  battle.comboTransform = &world.CreateObject("comboTransform");
+  battle.comboTransform->SetLocalPosition({0, 4, 0});
+  return built;
+}

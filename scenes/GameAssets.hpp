@@ -1,0 +1,22 @@
+#pragma once
+// Everything the screens draw and play, made once at start-up: sprites, the digit
+// table of block numbers and the sound clips. Screens keep pointers into it, so it
+// must outlive every screen built from it.
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "board/NumberSpriteSource.hpp"
+#include "engine/audio/AudioClip.hpp"
+#include "engine/render/SpriteLibrary.hpp"
+
+struct GameAssets {
+  engine::SpriteLibrary sprites;
+  NumberSpriteSource digits;
+  std::vector<engine::AudioClip> clips;
+
+  static std::unique_ptr<GameAssets> Build();
+  const engine::Sprite* Sprite(std::string_view name) const;
+  const engine::AudioClip* Clip(std::string_view name) const;
+};

@@ -1,0 +1,31 @@
+#include "scenes/Screens.hpp"
+
+#include "ads/AdsShow.hpp"
+#include "menus/BootCtrl.hpp"
+#include "menus/GameCtrl.hpp"
+#include "menus/LoadSceneGame.hpp"
+#include "scenes/BattleTemplates.hpp"
+#include "scenes/BattleUi.hpp"
+#include "scenes/BattleWorld.hpp"
+#include "scenes/SortingLayersOfTheGame.hpp"
+
+namespace {
+
+void BuildBoot(engine::World& world) { world.CreateObject("BootCtrl").AddComponent<BootCtrl>(); }
+
+void BuildBattle(engine::World& world, const GameAssets& assets) {
+  battle_layers::Apply();
+  const BattleTemplates templates = BattleTemplates::Build(world, assets);
+  BattleWorld built = BattleWorld::Build(world, assets, templates);
+  built.controllers->AddComponent<GameCtrl>();
+  built.controllers->AddComponent<AdsShow>();
+  BuildBattleUi(world, assets, built);
+  world.CreateObject("LoadSceneGame").AddComponent<LoadSceneGame>();
+}
+
+}  // namespace
+
+void RegisterScreens(engine::World& world, const GameAssets& assets) {
+  world.scenes().Register("Boot", 0, [](engine::World& w) { BuildBoot(w); });
+  world.scenes().Register("Battle", 1, [&assets](engine::World& w) { BuildBattle(w, assets); });
+}

@@ -1,0 +1,50 @@
+#include "scenes/UiKit.hpp"
+
+namespace ui_kit {
+
+engine::GameObject& Element(engine::World& world, std::string_view name, engine::GameObject& parent,
+                            Area area) {
+  engine::GameObject& object = world.CreateObject(name, &parent);
+  auto& rect = object.AddComponent<engine::RectTransform>();
+  rect.SetAnchors({0, 0}, {0, 0});
+  rect.SetPivot({0, 0});
+  rect.SetAnchoredPosition({area.x, area.y});
+  rect.SetSizeDelta({area.width, area.height});
+  return object;
+}
+
+engine::GameObject& Fill(engine::World& world, std::string_view name, engine::GameObject& parent) {
+  engine::GameObject& object = world.CreateObject(name, &parent);
+  auto& rect = object.AddComponent<engine::RectTransform>();
+  rect.SetAnchors({0, 0}, {1, 1});
+  rect.SetPivot({0.5f, 0.5f});
+  rect.SetAnchoredPosition({0, 0});
+  rect.SetSizeDelta({0, 0});
+  return object;
+}
+
+engine::Image& AddImage(engine::GameObject& object, const engine::Sprite* sprite, engine::Color color,
+                        bool hitTarget) {
+  auto& image = object.AddComponent<engine::Image>();
+  image.sprite = sprite;
+  image.SetColor(color);
+  image.raycastTarget = hitTarget;
+  return image;
+}
+
+engine::Text& AddText(engine::GameObject& object, std::string_view text, float size, engine::Color color,
+                      engine::TextAnchor alignment) {
+  auto& label = object.AddComponent<engine::Text>();
+  label.SetText(text);
+  label.fontSize = size;
+  label.SetColor(color);
+  label.alignment = alignment;
+  return label;
+}
+
+engine::Text& Label(engine::World& world, std::string_view name, engine::GameObject& parent, Area area,
+                    std::string_view text, float size, engine::Color color) {
+  return AddText(Element(world, name, parent, area), text, size, color);
+}
+
+}  // namespace ui_kit

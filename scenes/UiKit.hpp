@@ -1,0 +1,47 @@
+#pragma once
+// Small builders for the screens' user interface: rectangles in canvas units
+// (1080 x 1920 portrait, origin bottom-left), images, labels and buttons.
+
+#include <string_view>
+#include <utility>
+
+#include "engine/core/World.hpp"
+#include "engine/render/Sprite.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
+
+namespace ui_kit {
+
+struct Area {
+  float x, y, width, height;  // bottom-left corner and size in the parent
+};
+
+// An element placed by its rectangle inside the parent.
+engine::GameObject& Element(engine::World& world, std::string_view name, engine::GameObject& parent,
+                            Area area);
+// An element stretched over the whole parent.
+engine::GameObject& Fill(engine::World& world, std::string_view name, engine::GameObject& parent);
+
+engine::Image& AddImage(engine::GameObject& object, const engine::Sprite* sprite, engine::Color color,
+                        bool hitTarget = false);
+engine::Text& AddText(engine::GameObject& object, std::string_view text, float size, engine::Color color,
+                      engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+engine::Text& Label(engine::World& world, std::string_view name, engine::GameObject& parent, Area area,
+                    std::string_view text, float size, engine::Color color = engine::Color::White());
+
+// A button named after its handler, with a face and a caption.
+template <class Handler>
+engine::GameObject& Button(engine::World& world, std::string_view name, engine::GameObject& parent, Area area,
+                           const engine::Sprite* face, engine::Color color, std::string_view caption,
+                           Handler handler) {
+  engine::GameObject& object = Element(world, name, parent, area);
+  AddImage(object, face, color, true);
+  object.AddComponent<engine::Button>().onClick.AddListener(std::move(handler));
+  engine::GameObject& text = Fill(world, "caption", object);
+  AddText(text, caption, area.height * 0.42f, engine::Color::White());
+  return object;
+}
+
+}  // namespace ui_kit

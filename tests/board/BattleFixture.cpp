@@ -1,0 +1,113 @@
+#include "tests/board/BattleFixture.hpp"
+
+#include "engine/render/Camera.hpp"
+#include "engine/store/Prefs.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "scenes/Screens.hpp"
+#include "services/PoolCtrl.hpp"
+
+namespace fs = std::filesystem;
+
+const GameAssets& BattleFixture::Assets() {
+  static const std::unique_ptr<GameAssets> assets = GameAssets::Build();
+  return *assets;
+}
+
+void BattleFixture::SetUp() {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+  for (char& c : name) c = (c == '/' ? '-' : c);
+  folder = fs::path(::testing::TempDir()) / ("twofold-battle-" + name);
+  fs::remove_all(folder);
+}
+
+void BattleFixture::TearDown() {
+  host.reset();
+  fs::remove_all(folder);
+}
+
+void BattleFixture::LoadBattle(const std::function<void()>& beforeLoad) {
+  engine::HeadlessOptions options;
+  options.dataFolder = folder;
+  options.seed = kSeed;
+  host = std::make_unique<engine::HeadlessHost>(options);
+  host->tweens().random().Seed(kSeed);
+  RegisterScreens(host->world(), Assets());
+  if (beforeLoad) beforeLoad();
+  host->world().scenes().LoadScene("Battle");
+  host->Frame();  // the screen is built at the end of this frame
+  host->Frame();  // its first activation steps run in this one
+  ASSERT_NE(BattleCtrl::Instance(), nullptr);
+}
+
+engine::Vec2 BattleFixture::ScreenOf(float x, float y) const {
+  return engine::Camera::main()->WorldToScreenPoint({x, y, 0});
+}
+
+bool BattleFixture::Click(const std::string& name) {
+  engine::GameObject* object = world().FindObject(name);
+  if (object == nullptr || !object->activeInHierarchy() ||
+      object->GetComponent<engine::Button>() == nullptr) {
+    return false;
+  }
+  const engine::Rect area = object->GetComponent<engine::RectTransform>()->screenRect();
+  host->Tap({area.x + area.width / 2, area.y + area.height / 2});
+  return true;
+}
+
+void BattleFixture::StartGame() {
+  ASSERT_TRUE(Click("PlayGameNow"));
+  TapAt(0, 0);
+  ASSERT_EQ(battle().curGameState, GameSate::WaittingInput);
+}
+
+void BattleFixture::WaitForTurnEnd(double seconds) {
+  const double end = world().time().unscaledTime + seconds;
+  while (battle().curGameState == GameSate::ProcessingInput && world().time().unscaledTime < end)
+    host->Frame();
+}
+
+void BattleFixture::ShootAt(int col) {
+  PressAt(ColumnX(col), 0);
+  ReleaseAt(ColumnX(col), 0);
+  WaitForTurnEnd();
+}
+
+BlockCtrl* BattleFixture::Place(int row, int col, int value) {
+  BattleCtrl& b = battle();
+  b.RemoveSelected(row, col);
+  engine::GameObject* object = PoolCtrl::Instance()->GetObject(EntityType::Block);
+  object->SetParent(b.boardTrans, true);
+  object->SetLocalPosition({BattleCtrl::GetBlockX(col), BattleCtrl::GetBlockY(row), 0});
+  object->SetLocalScale({1, 1, 1});
+  auto* block = object->GetComponent<BlockCtrl>();
+  block->SetNumber(value);
+  block->SetSortingLayerAfterShooting();
+  b.board[row][col] = block;
+  return block;
+}
+
+BlockCtrl* BattleFixture::PlaceCoin(int row, int col) {
+  BattleCtrl& b = battle();
+  b.RemoveSelected(row, col);
+  engine::GameObject* object = PoolCtrl::Instance()->GetObject(EntityType::Coin);
+  object->SetParent(b.boardTrans, true);
+  object->SetLocalPosition({BattleCtrl::GetBlockX(col), BattleCtrl::GetBlockY(row), 0});
+  object->SetLocalScale({1, 1, 1});
+  auto* coin = object->GetComponent<BlockCtrl>();
+  b.board[row][col] = coin;
+  b.hasCoinOnBoard = true;
+  return coin;
+}
+
+void BattleFixture::SetBullet(int value) {
+  battle().curBullet->SetNumber(value);
+  battle().curBullet->SetSortingLayerBeforeShooting();
+}
+
+int BattleFixture::Cell(int row, int col) {
+  const BlockCtrl* cell = battle().board[row][col];
+  if (cell == nullptr) return 0;
+  return cell->isCoin ? -1 : cell->curNumber;
+}
