@@ -1,5 +1,5 @@
 // twofold: the game. Until the window arrives the program offers its headless host:
-// it runs frames with no window and no sound device and saves the preference store.
+// it boots the game with no window and no sound device, runs frames and saves.
 
 #include <cstdio>
 #include <string>
@@ -9,6 +9,8 @@
 #include "engine/core/Log.hpp"
 #include "engine/headless/HeadlessHost.hpp"
 #include "engine/store/DataFolder.hpp"
+#include "scenes/GameAssets.hpp"
+#include "scenes/Screens.hpp"
 
 namespace {
 
@@ -17,10 +19,14 @@ int RunHeadless(const app::Options& options) {
   host.dataFolder =
       options.dataDir.empty() ? engine::DefaultDataFolder() : std::filesystem::path(options.dataDir);
   host.seed = options.seed;
+  const std::unique_ptr<GameAssets> assets = GameAssets::Build();
   engine::HeadlessHost game(host);
+  RegisterScreens(game.world(), *assets);
+  game.world().scenes().LoadScene("Boot");
   game.Frames(options.frames);
   game.Quit();
-  std::printf("ran %d frames headless; data in %s\n", options.frames, host.dataFolder.string().c_str());
+  std::printf("ran %d frames headless on the %s screen; data in %s\n", options.frames,
+              game.world().scenes().activeSceneName().c_str(), host.dataFolder.string().c_str());
   return 0;
 }
 
