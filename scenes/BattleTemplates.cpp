@@ -6,20 +6,13 @@
 #include "engine/core/Physics2D.hpp"
 #include "engine/render/ParticleEffect.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "scenes/SpriteKit.hpp"
 
 namespace {
 
 constexpr engine::Color kCoinGold{1.0f, 0.78f, 0.22f, 1};
 
-engine::SpriteRenderer& AddSprite(engine::GameObject& object, const engine::Sprite* sprite, const char* layer,
-                                  int order, engine::Color color = engine::Color::White()) {
-  auto& renderer = object.AddComponent<engine::SpriteRenderer>();
-  renderer.sprite = sprite;
-  renderer.SetSortingLayer(layer);
-  renderer.sortingOrder = order;
-  renderer.SetColor(color);
-  return renderer;
-}
+using sprite_kit::AddSprite;
 
 engine::GameObject* MakeBlock(engine::World& world, const GameAssets& assets) {
   engine::GameObject& block = world.CreateTemplate("Block");

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "menus/ThemeCtrl.hpp"
+#include "scenes/SpriteKit.hpp"
 #include "scenes/ThemeTable.hpp"
 #include "services/AudioCtrl.hpp"
 #include "services/PoolCtrl.hpp"
@@ -21,12 +22,7 @@ engine::SpriteRenderer& Sprite(engine::World& world, const char* name, engine::G
                                engine::Color color = engine::Color::White()) {
   engine::GameObject& object = world.CreateObject(name, parent);
   object.SetLocalPosition(at);
-  auto& renderer = object.AddComponent<engine::SpriteRenderer>();
-  renderer.sprite = sprite;
-  renderer.SetSortingLayer(layer);
-  renderer.sortingOrder = order;
-  renderer.SetColor(color);
-  return renderer;
+  return sprite_kit::AddSprite(object, sprite, layer, order, color);
 }
 
 engine::Camera& MakeCamera(engine::World& world) {
