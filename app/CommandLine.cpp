@@ -24,8 +24,13 @@ std::string UsageText() {
          "\n"
          "  --help             show this text\n"
          "  --version          show the version\n"
-         "  --headless         run with no window and no sound device\n"
-         "  --frames N         headless: frames to run (default 60)\n"
+         "  --headless         run with no window and no sound device; with --script,\n"
+         "                     --games or --frames\n"
+         "  --script FILE      headless: run a script of inputs and checks (- reads\n"
+         "                     standard input); see docs/scripting.md\n"
+         "  --autoplay         the game plays itself in the window\n"
+         "  --games N          headless: the game plays N whole games and prints each score\n"
+         "  --frames N         run N frames, then quit the normal way\n"
          "  --data-dir DIR     keep saved data in DIR instead of the per-user data folder\n"
          "  --seed N           seed the random source for a reproducible game\n";
 }
@@ -42,6 +47,17 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.version = true;
     } else if (arg == "--headless") {
       o.headless = true;
+    } else if (arg == "--autoplay") {
+      o.autoplay = true;
+    } else if (arg == "--script" && hasValue) {
+      o.script = args[++i];
+    } else if (arg == "--games" && hasValue) {
+      std::uint64_t games = 0;
+      if (!ParseUnsigned(args[++i], games) || games == 0 || games > 100000) {
+        result.error = "--games needs a whole number from 1 to 100000";
+        return result;
+      }
+      o.games = static_cast<int>(games);
     } else if (arg == "--data-dir" && hasValue) {
       o.dataDir = args[++i];
     } else if (arg == "--seed" && hasValue) {

@@ -14,7 +14,10 @@ struct Options {
   bool headless = false;
   std::string dataDir;                // empty: the platform's per-user data folder
   std::optional<std::uint64_t> seed;  // absent: seeded from the clock
-  int frames = 60;                    // headless: frames to run
+  bool autoplay = false;              // the game plays itself
+  std::string script;                 // headless: a script file, or "-" for standard input
+  int games = 0;                      // headless autoplay: whole games to play
+  int frames = 0;                     // run this many frames, then quit (0: no limit)
 };
 
 struct ParseResult {

@@ -1,33 +1,88 @@
-// twofold: the game. Until the window arrives the program offers its headless host:
-// it boots the game with no window and no sound device, runs frames and saves.
+// twofold: the game. With no options it opens the game window; --headless runs it
+// with no window and no sound device for scripts, autoplay and quick checks.
 
 #include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "CommandLine.hpp"
-#include "engine/core/Log.hpp"
+#include "app/Autoplay.hpp"
+#include "app/AutoplayHeadless.hpp"
+#include "app/CommandLine.hpp"
+#include "app/ScriptDriver.hpp"
+#include "app/WindowHost.hpp"
 #include "engine/headless/HeadlessHost.hpp"
+#include "engine/sdl/OffscreenRender.hpp"
 #include "engine/store/DataFolder.hpp"
 #include "scenes/GameAssets.hpp"
 #include "scenes/Screens.hpp"
 
+#if defined(__SANITIZE_ADDRESS__)
+// Leaks inside the desktop's system libraries are theirs, not the game's.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus\nleak:libfontconfig\nleak:libGLX_mesa\nleak:libEGL_mesa\nleak:libgallium\nleak:"
+         "libX11\n"
+         "leak:libSDL2\nleak:libasound\n";
+}
+#endif
+
 namespace {
 
-int RunHeadless(const app::Options& options) {
+using app::AutoplayPace;
+using app::AutoplayPlayer;
+using app::ScriptOptions;
+using app::WindowOptions;
+
+std::filesystem::path DataFolderOf(const app::Options& options) {
+  return options.dataDir.empty() ? engine::DefaultDataFolder() : std::filesystem::path(options.dataDir);
+}
+
+// Boots the game headless, runs the frames asked for and quits the normal way.
+int RunHeadlessFrames(const app::Options& options) {
   engine::HeadlessOptions host;
-  host.dataFolder =
-      options.dataDir.empty() ? engine::DefaultDataFolder() : std::filesystem::path(options.dataDir);
+  host.dataFolder = DataFolderOf(options);
   host.seed = options.seed;
   const std::unique_ptr<GameAssets> assets = GameAssets::Build();
   engine::HeadlessHost game(host);
   RegisterScreens(game.world(), *assets);
   game.world().scenes().LoadScene("Boot");
-  game.Frames(options.frames);
+  const int frames = options.frames > 0 ? options.frames : 60;
+  game.Frames(frames);
   game.Quit();
-  std::printf("ran %d frames headless on the %s screen; data in %s\n", options.frames,
+  std::printf("ran %d frames headless on the %s screen; data in %s\n", frames,
               game.world().scenes().activeSceneName().c_str(), host.dataFolder.string().c_str());
   return 0;
+}
+
+int RunHeadlessScript(const app::Options& options) {
+  ScriptOptions script;
+  script.dataDir = options.dataDir;
+  script.seed = options.seed;
+  script.screenshot = [](const engine::DrawList& list, int width, int height, const std::string& path) {
+    return engine::RenderDrawListToPng(list, width, height, path);
+  };
+  if (options.script == "-") return app::RunScript(std::cin, script, std::cout, std::cerr);
+  std::ifstream file(options.script);
+  if (!file) {
+    std::fprintf(stderr, "twofold: cannot read the script %s\n", options.script.c_str());
+    return 2;
+  }
+  return app::RunScript(file, script, std::cout, std::cerr);
+}
+
+int RunInWindow(const app::Options& options) {
+  WindowOptions window;
+  window.dataDir = DataFolderOf(options);
+  window.seed = options.seed;
+  window.frames = options.frames;
+  std::shared_ptr<AutoplayPlayer> player;
+  if (options.autoplay) {
+    player = std::make_shared<AutoplayPlayer>(AutoplayPace::Watchable());
+    window.beforeFrame = [player](engine::World& world) { player->BeforeFrame(world); };
+  }
+  return app::RunWindow(window);
 }
 
 }  // namespace
@@ -47,7 +102,8 @@ int main(int argc, char** argv) {
     std::printf("twofold %s\n", TWOFOLD_VERSION);
     return 0;
   }
-  if (options.headless) return RunHeadless(options);
-  std::printf("The game window is not here yet; try --headless or --help.\n");
-  return 0;
+  if (!options.headless) return RunInWindow(options);
+  if (!options.script.empty()) return RunHeadlessScript(options);
+  if (options.games > 0) return app::RunAutoplayHeadless(options.games, options.seed, std::cout);
+  return RunHeadlessFrames(options);
 }

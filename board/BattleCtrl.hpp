@@ -197,6 +197,7 @@ class BattleCtrl : public engine::Cloneable<BattleCtrl> {
   void ShiftBoard(std::vector<BlockCoor> blockCoors);
   void ShowPointAnim(BlockCoor coor, int value);
   void EndMergeResolution();
+  void SetStateAfterResolution(GameSate state);
   void UpdateSpeedByScore();
   bool IsNumbered(int row, int col, int value) const;
   // coins

@@ -34,6 +34,8 @@ void MenuContinueCtrl::OnEnable() {
   waitingPanel->SetActive(false);
   noAdsToShow->SetActive(false);
   filledTimerImage->SetFillAmount(1);
+  // A paid continue hid the offer; the next game over must offer it again.
+  revivePanel->SetActive(true);
 }
 
 // The facade hides the revive panel and continues once the reward arrives.

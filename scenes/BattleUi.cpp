@@ -61,10 +61,10 @@ void BuildOverlay(Ui& ui) {
   GameObject& overlay = ui_kit::Fill(w, "menuBattle", *ui.canvas);
   auto& menu = overlay.AddComponent<MenuBattleCtrl>();
   BattleCtrl& b = ui.battle();
-  b.scoreTxt = &ui_kit::Label(w, "scoreTxt", overlay, {340, 1770, 400, 110}, "0", 96);
-  GameObject& crown = ui_kit::Element(w, "crownImg", overlay, {400, 1712, 56, 48});
+  b.scoreTxt = &ui_kit::Label(w, "scoreTxt", overlay, {340, 1800, 400, 110}, "0", 92);
+  GameObject& crown = ui_kit::Element(w, "crownImg", overlay, {400, 1752, 50, 42});
   menu.crownImg = &ui_kit::AddImage(crown, ui.S("Crown"), kGold);
-  b.recordTxt = &ui_kit::Label(w, "recordTxt", overlay, {462, 1706, 220, 60}, "0", 46, {1, 1, 1, 0.85f});
+  b.recordTxt = &ui_kit::Label(w, "recordTxt", overlay, {456, 1746, 220, 54}, "0", 42, {1, 1, 1, 0.85f});
   ui_kit::Button(w, "OnClickPause", overlay, {30, 1780, 120, 120}, ui.S("Button"), kGrey, "II",
                  [&b] { b.OnClickPause(); });
   b.waittingStartTxt =
@@ -101,12 +101,14 @@ void BuildLevelBar(Ui& ui) {
   engine::World& w = ui.world;
   GameObject& overlay = *ui.world.FindObject("menuBattle");
   auto& levels = ui.built.controllers->AddComponent<LevelManager>();
-  levels.startLevelTxt = &ui_kit::Label(w, "startLevelTxt", overlay, {180, 1640, 80, 60}, "1", 44);
-  levels.nextLevelTxt = &ui_kit::Label(w, "nextLevelTxt", overlay, {820, 1640, 80, 60}, "2", 44);
-  GameObject& bar = ui_kit::Element(w, "levelSlider", overlay, {270, 1655, 540, 30});
+  // Just above the top row of the board at its highest.
+  levels.startLevelTxt = &ui_kit::Label(w, "startLevelTxt", overlay, {200, 1696, 60, 50}, "1", 36);
+  levels.nextLevelTxt = &ui_kit::Label(w, "nextLevelTxt", overlay, {820, 1696, 60, 50}, "2", 36);
+  GameObject& bar = ui_kit::Element(w, "levelSlider", overlay, {270, 1712, 540, 20});
   ui_kit::AddImage(bar, ui.S("Button"), {1, 1, 1, 0.18f});
   GameObject& fill = ui_kit::Fill(w, "fill", bar);
   engine::Image& fillImage = ui_kit::AddImage(fill, ui.S("Button"), kGreen);
+  fillImage.fillMethod = engine::FillMethod::Horizontal;
   auto& slider = bar.AddComponent<engine::Slider>();
   slider.SetFillImage(&fillImage);
   levels.levelSlider = &slider;
@@ -257,6 +259,12 @@ void BuildGameOverRateTheme(Ui& ui, MenuCtrl& menus) {
   gameOverMenu.cover = &ui_kit::AddImage(cover, ui.S("Pixel"), Color::Clear());
   GameObject& crown = ui_kit::Element(w, "crownImg", gameOver, {500, 1500, 80, 70});
   gameOverMenu.crownImg = &ui_kit::AddImage(crown, ui.S("Crown"), kGold);
+  GameObject& sound = ui_kit::Button(w, "OnTouchBtnSound", gameOver, {940, 1780, 110, 110}, ui.S("Button"),
+                                     kBlue, "", [&gameOverMenu] { gameOverMenu.OnTouchBtnSound(); });
+  gameOverMenu.soundOnImg =
+      &ui_kit::AddImage(ui_kit::Element(w, "soundOnImg", sound, {30, 30, 50, 50}), ui.S("Circle"), kGreen);
+  gameOverMenu.soundOffImg = &ui_kit::AddImage(ui_kit::Element(w, "soundOffImg", sound, {30, 30, 50, 50}),
+                                               ui.S("Circle"), {0.9f, 0.25f, 0.25f, 1});
   gameOver.SetActive(false);  // shown by the theme shop's close
   menus.menuGameOver = &gameOverMenu;
 

@@ -1,0 +1,25 @@
+#pragma once
+// Tells when the battle has stopped for good: nothing to press and no score for ten
+// seconds of frames, longer than any shot and any merge chain, which scores at every
+// step. The battle can end up so: a merge chain that ends in the very frame the level
+// panel opens leaves the panel to restore "shot in flight" with nothing in flight. A
+// player then has only the pause dialog's RESTART left.
+
+#include "app/AutoplaySituation.hpp"
+
+namespace app {
+
+class FreezeWatch {
+ public:
+  static constexpr int FrozenFrames = 600;
+
+  // Once before every frame.
+  void Observe(Situation situation, int score);
+  bool frozen() const { return stillFrames_ >= FrozenFrames; }
+
+ private:
+  int stillFrames_ = 0;
+  int lastScore_ = 0;
+};
+
+}  // namespace app

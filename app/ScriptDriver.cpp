@@ -1,0 +1,61 @@
+#include "app/ScriptDriver.hpp"
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+#include "app/ScriptParser.hpp"
+#include "app/ScriptRunner.hpp"
+#include "engine/store/Prefs.hpp"
+
+namespace app {
+
+namespace {
+
+void Report(std::ostream& err, int line, const std::string& message) {
+  err << "line " << line << ": " << message << '\n';
+}
+
+// Enough to fix a script by hand; a file that is not a script at all would say no more.
+constexpr std::size_t kParseErrorsShown = 20;
+
+void ReportParseErrors(std::ostream& err, const std::vector<ScriptError>& errors) {
+  const std::size_t shown = std::min(errors.size(), kParseErrorsShown);
+  for (std::size_t i = 0; i < shown; ++i) Report(err, errors[i].line, errors[i].message);
+  if (errors.size() > shown) err << "and " << errors.size() - shown << " more lines with errors\n";
+}
+
+int RunCommands(const std::vector<ScriptCommand>& commands, const ScriptOptions& options, std::ostream& out,
+                std::ostream& err) {
+  ScriptRunner runner(options, out, err);
+  if (!runner.Boot()) {
+    err << "the Battle screen did not start\n";
+    return kScriptInvalid;
+  }
+  for (const ScriptCommand& command : commands) {
+    const StepResult result = runner.Run(command);
+    switch (result.kind) {
+      case StepResult::Kind::Next: break;
+      case StepResult::Kind::End: return kScriptEnded;
+      case StepResult::Kind::Failed: Report(err, command.line, result.message); return kScriptCheckFailed;
+      case StepResult::Kind::Invalid: Report(err, command.line, result.message); return kScriptInvalid;
+    }
+  }
+  return kScriptEnded;
+}
+
+}  // namespace
+
+int RunScript(std::istream& script, const ScriptOptions& options, std::ostream& out, std::ostream& err) {
+  const ParsedScript parsed = ParseScript(script);
+  if (!parsed.errors.empty()) {
+    ReportParseErrors(err, parsed.errors);
+    return kScriptInvalid;
+  }
+  const int result = RunCommands(parsed.commands, options, out, err);
+  // The store the game wrote through went with the run's host.
+  engine::Prefs::Use(nullptr);
+  return result;
+}
+
+}  // namespace app

@@ -1,0 +1,199 @@
+#include "app/ScriptRunner.hpp"
+
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+
+#include "app/ScriptBoard.hpp"
+#include "app/ScriptCondition.hpp"
+#include "app/ScriptPointer.hpp"
+#include "board/BattleCtrl.hpp"
+#include "scenes/Screens.hpp"
+
+namespace app {
+
+namespace {
+
+// The boot screen hands over within a few frames; this many means it never will.
+constexpr int kBootFrameLimit = 600;
+
+StepResult Next() { return {}; }
+StepResult End() { return {StepResult::Kind::End, {}}; }
+StepResult Invalid(std::string message) { return {StepResult::Kind::Invalid, std::move(message)}; }
+StepResult Failed(std::string message) { return {StepResult::Kind::Failed, std::move(message)}; }
+
+engine::HeadlessOptions HostOptionsOf(const ScriptOptions& options) {
+  engine::HeadlessOptions host;
+  host.dataFolder = options.dataDir;
+  host.seed = options.seed;
+  return host;
+}
+
+std::string Seconds(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g s", seconds);
+  return text;
+}
+
+std::string FirstPart(const std::string& path) { return path.substr(0, path.find('.')); }
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(const ScriptOptions& options, std::ostream& out, std::ostream& err)
+    : options_(options),
+      out_(out),
+      err_(err),
+      assets_(GameAssets::Build()),
+      host_(HostOptionsOf(options)),
+      dump_(host_, log_) {
+  // The camera shake draws from the tween library's own source: seeded too, so that a
+  // seed replays the same game.
+  if (options.seed) host_.tweens().random().Seed(*options.seed);
+  RegisterScreens(host_.world(), *assets_);
+  host_.world().scenes().LoadScene("Boot");
+}
+
+bool ScriptRunner::Boot() {
+  for (int frame = 0; frame < kBootFrameLimit; ++frame) {
+    if (host_.world().scenes().activeSceneName() == "Battle") {
+      host_.Frame();  // the battle's Starts run in this one
+      return BattleCtrl::Instance() != nullptr;
+    }
+    host_.Frame();
+  }
+  return false;
+}
+
+StepResult ScriptRunner::Run(const ScriptCommand& c) {
+  switch (c.verb) {
+    case ScriptVerb::Seed: return Seed(c.seed);
+    case ScriptVerb::Step: host_.SetStep(static_cast<float>(c.seconds)); return Next();
+    case ScriptVerb::Frames: host_.Frames(static_cast<int>(c.frames)); return Next();
+    case ScriptVerb::Wait: return Wait(c.seconds);
+    case ScriptVerb::Down:
+    case ScriptVerb::Move:
+    case ScriptVerb::Up:
+    case ScriptVerb::Tap: return Pointer(c);
+    case ScriptVerb::Click: return Click(c.name);
+    case ScriptVerb::KeyBack: host_.BackKey(); return Next();
+    case ScriptVerb::Background: host_.GoToBackground(); return Next();
+    case ScriptVerb::Foreground: host_.ComeToForeground(); return Next();
+    case ScriptVerb::Quit: host_.Quit(); return End();
+    case ScriptVerb::Kill: return Kill();
+    case ScriptVerb::Place:
+    case ScriptVerb::Coin:
+    case ScriptVerb::Empty:
+    case ScriptVerb::Bullet: return SetUp(c);
+    case ScriptVerb::Pref: host_.store().SetInt(c.name, c.value); return Next();
+    case ScriptVerb::PrefText: host_.store().SetString(c.name, c.text); return Next();
+    case ScriptVerb::Dump: return Dump();
+    case ScriptVerb::Screenshot: return Screenshot(c.name);
+    case ScriptVerb::Expect: return Expect(c);
+    case ScriptVerb::Until: return Until(c);
+  }
+  return Invalid("the driver does not know this command");
+}
+
+StepResult ScriptRunner::Seed(std::uint64_t seed) {
+  host_.world().random().Seed(seed);
+  host_.tweens().random().Seed(seed);
+  return Next();
+}
+
+StepResult ScriptRunner::CheckFrameBudget(double seconds) const {
+  const double frames = std::ceil(seconds / static_cast<double>(host_.step()));
+  if (frames <= static_cast<double>(ScriptLimits::maxFramesPerCommand)) return Next();
+  return Invalid(Seconds(seconds) + " at a step of " + Seconds(host_.step()) + " is more than " +
+                 std::to_string(ScriptLimits::maxFramesPerCommand) + " frames");
+}
+
+StepResult ScriptRunner::Wait(double seconds) {
+  StepResult budget = CheckFrameBudget(seconds);
+  if (budget.kind == StepResult::Kind::Next) host_.RunFor(seconds);
+  return budget;
+}
+
+StepResult ScriptRunner::Pointer(const ScriptCommand& c) {
+  const std::optional<engine::Vec2> screen = ScreenPointOf(host_.world(), {c.x, c.y});
+  if (!screen) return Invalid("there is no main camera to aim with");
+  switch (c.verb) {
+    case ScriptVerb::Down: host_.PointerDown(*screen); break;
+    case ScriptVerb::Move: host_.PointerMove(*screen); break;
+    case ScriptVerb::Up: host_.PointerUp(*screen); break;
+    default: host_.Tap(*screen); break;
+  }
+  return Next();
+}
+
+StepResult ScriptRunner::Click(const std::string& name) {
+  const std::optional<engine::Vec2> centre = ButtonCentre(host_.world(), name);
+  if (!centre) return Invalid("no active button on an object named '" + name + "'");
+  host_.Tap(*centre);
+  return Next();
+}
+
+StepResult ScriptRunner::Kill() {
+  out_.flush();
+  err_.flush();
+  std::fflush(nullptr);
+  if (options_.kill) {
+    options_.kill();
+    return End();
+  }
+  std::raise(SIGKILL);
+  return End();
+}
+
+StepResult ScriptRunner::SetUp(const ScriptCommand& c) {
+  BattleCtrl* battle = BattleCtrl::Instance();
+  if (battle == nullptr) return Invalid("the battle is not on screen");
+  std::string error;
+  switch (c.verb) {
+    case ScriptVerb::Place: error = PlaceBlock(*battle, c.row, c.col, c.value); break;
+    case ScriptVerb::Coin: error = PlaceCoin(*battle, c.row, c.col); break;
+    case ScriptVerb::Empty: EmptyCell(*battle, c.row, c.col); break;
+    default: error = SetBullet(*battle, c.value); break;
+  }
+  return error.empty() ? Next() : Invalid(error);
+}
+
+StepResult ScriptRunner::Dump() {
+  out_ << ShowJson(dump_.Take()) << '\n';
+  out_.flush();  // a reader at the other end of a pipe sees each dump as it comes
+  return Next();
+}
+
+StepResult ScriptRunner::Screenshot(const std::string& path) {
+  if (!options_.screenshot) return Invalid("screenshots need the renderer");
+  const engine::ScreenInfo& screen = host_.world().screen();
+  if (!options_.screenshot(host_.drawList(), screen.width, screen.height, path)) {
+    return Invalid("could not write the screenshot " + path);
+  }
+  return Next();
+}
+
+StepResult ScriptRunner::Expect(const ScriptCommand& c) {
+  const ConditionCheck check = CheckCondition(dump_.Snapshot(), c.condition);
+  return check.holds ? Next() : Failed(c.source + " failed: " + check.actual);
+}
+
+// A path that is not there yet may appear (a stored key, a sound); one whose first part
+// names nothing in the dump never will, so that fails at once.
+StepResult ScriptRunner::Until(const ScriptCommand& c) {
+  const ScriptCondition& condition = c.condition;
+  StepResult budget = CheckFrameBudget(condition.limitSeconds);
+  if (budget.kind != StepResult::Kind::Next) return budget;
+  const double end = host_.world().time().unscaledTime + condition.limitSeconds - 1e-9;
+  for (;;) {
+    const nlohmann::ordered_json dump = dump_.Snapshot();
+    const ConditionCheck check = CheckCondition(dump, condition);
+    if (check.holds) return Next();
+    if (!dump.contains(FirstPart(condition.path))) return Failed(c.source + " failed: " + check.actual);
+    if (host_.world().time().unscaledTime >= end) {
+      return Failed(c.source + " failed after " + Seconds(condition.limitSeconds) + ": " + check.actual);
+    }
+    host_.Frame();
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,176 @@
+#include "app/StateDump.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <variant>
+
+#include "board/BattleCtrl.hpp"
+#include "menus/BoosterController.hpp"
+#include "menus/CoinReward.hpp"
+#include "menus/LevelManager.hpp"
+#include "menus/MenuCtrl.hpp"
+#include "services/Setting.hpp"
+
+namespace app {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Floats as a person would write them (0.3, not 0.30000001192092896).
+double Rounded(double value) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.6g", value);
+  return std::strtod(text, nullptr);
+}
+
+Json ActiveOf(const engine::GameObject* object) {
+  return object == nullptr ? Json(nullptr) : Json(object->activeInHierarchy());
+}
+
+Json ActiveOf(const engine::Component* component) {
+  return component == nullptr ? Json(nullptr) : ActiveOf(&component->gameObject());
+}
+
+Json TextOf(const engine::Text* text) { return text == nullptr ? Json(nullptr) : Json(text->text()); }
+
+Json CellOf(const BlockCtrl* cell) {
+  if (cell == nullptr) return 0;
+  return cell->isCoin ? -1 : cell->curNumber;
+}
+
+Json BoardOf(const BattleCtrl& battle) {
+  Json rows = Json::array();
+  for (const auto& row : battle.board) {
+    Json cells = Json::array();
+    for (const BlockCtrl* cell : row) cells.push_back(CellOf(cell));
+    rows.push_back(std::move(cells));
+  }
+  return rows;
+}
+
+void AddClock(engine::World& world, Json& dump) {
+  const engine::TimeState& time = world.time();
+  dump["screen"] = world.scenes().activeSceneName();
+  dump["frame"] = time.frameCount;
+  dump["time"] = Rounded(time.time);
+  dump["timeScale"] = Rounded(time.timeScale);
+}
+
+// In the order of the dump; null until the battle is there.
+constexpr const char* kBattleFields[] = {
+    "state",      "isPlay", "score",   "record", "coins",          "boardY",      "speed",
+    "shootSpeed", "bullet", "preview", "board",  "hasCoinOnBoard", "congratsNum", "congratsThreshold",
+    "mergecount"};
+
+void AddBattle(const BattleCtrl& battle, Json& dump) {
+  dump["state"] = GameSateName(battle.curGameState);
+  dump["isPlay"] = battle.isPlay;
+  dump["score"] = battle.scoreVal;
+  if (battle.boardTrans != nullptr) dump["boardY"] = Rounded(battle.boardTrans->position().y);
+  dump["speed"] = Rounded(battle.boardMoveDownSpeed);
+  dump["shootSpeed"] = Rounded(battle.shootSpeed);
+  dump["bullet"] = battle.curBullet == nullptr ? 0 : battle.curBullet->curNumber;
+  dump["preview"] = battle.rand;
+  dump["board"] = BoardOf(battle);
+  dump["hasCoinOnBoard"] = battle.hasCoinOnBoard;
+  dump["congratsNum"] = battle.congratsNum;
+  dump["congratsThreshold"] = battle.congratsThreshold;
+  dump["mergecount"] = battle.mergecount;
+}
+
+void AddBattleFields(Json& dump) {
+  for (const char* field : kBattleFields) dump[field] = nullptr;
+  // Stored values: there on every screen.
+  dump["record"] = Setting::GetRecord();
+  dump["coins"] = Setting::GetCoin();
+  if (const BattleCtrl* battle = BattleCtrl::Instance()) AddBattle(*battle, dump);
+}
+
+Json PrefsOf(const engine::PreferenceStore& store) {
+  Json prefs = Json::object();
+  store.ForEach([&prefs](std::string_view key, const engine::PreferenceValue& value) {
+    std::visit([&](const auto& held) { prefs[std::string(key)] = held; }, value);
+  });
+  return prefs;
+}
+
+// A part reached through an owner that may not be there yet.
+template <class Owner, class Part>
+Json ActiveIn(const Owner* owner, Part* Owner::*part) {
+  return owner == nullptr ? Json(nullptr) : ActiveOf(owner->*part);
+}
+
+template <class Owner>
+Json TextIn(const Owner* owner, engine::Text* Owner::*text) {
+  return owner == nullptr ? Json(nullptr) : TextOf(owner->*text);
+}
+
+Json DialogsOf(const BattleCtrl* battle) {
+  const MenuCtrl* menus = MenuCtrl::Instance();
+  const BoosterController* boosters = BoosterController::instance;
+  Json dialogs = Json::object();
+  dialogs["menuBattle"] = ActiveIn(menus, &MenuCtrl::menuBattle);
+  dialogs["menuCongrats"] = ActiveIn(menus, &MenuCtrl::menuCongrats);
+  dialogs["menuContinue"] = ActiveIn(menus, &MenuCtrl::menuContinue);
+  dialogs["menuGameOver"] = ActiveIn(menus, &MenuCtrl::menuGameOver);
+  dialogs["menuPause"] = ActiveIn(menus, &MenuCtrl::menuPause);
+  dialogs["menuRate"] = ActiveIn(menus, &MenuCtrl::menuRate);
+  dialogs["menuTheme"] = ActiveIn(menus, &MenuCtrl::menuTheme);
+  dialogs["boostersPanel"] = ActiveIn(boosters, &BoosterController::boostersPanel);
+  dialogs["gameOverPanel"] = ActiveIn(battle, &BattleCtrl::gameOverPanel);
+  dialogs["levelPanel"] =
+      ActiveIn(static_cast<const LevelManager*>(LevelManager::instance), &LevelManager::levelPanel);
+  dialogs["notiObject"] = ActiveIn(boosters, &BoosterController::notiObject);
+  return dialogs;
+}
+
+Json TextsOf(const BattleCtrl* battle) {
+  const BoosterController* boosters = BoosterController::instance;
+  Json texts = Json::object();
+  texts["scoreTxt"] = TextIn(battle, &BattleCtrl::scoreTxt);
+  texts["recordTxt"] = TextIn(battle, &BattleCtrl::recordTxt);
+  texts["counter"] = TextIn(static_cast<const coinReward*>(coinReward::instance), &coinReward::counter);
+  texts["NotiTxt"] = TextIn(boosters, &BoosterController::NotiTxt);
+  return texts;
+}
+
+Json SinceLastTake(const engine::RecordingAudioOutput& sounds, std::size_t taken) {
+  Json names = Json::array();
+  const auto& plays = sounds.plays();
+  for (std::size_t i = std::min(taken, plays.size()); i < plays.size(); ++i)
+    names.push_back(plays[i].clipName);
+  return names;
+}
+
+Json LinesOf(const engine::LogCapture& log) {
+  Json lines = Json::array();
+  for (const engine::LogLine& line : log.Lines()) lines.push_back(line.text);
+  return lines;
+}
+
+}  // namespace
+
+nlohmann::ordered_json StateDump::Snapshot() const {
+  const BattleCtrl* battle = BattleCtrl::Instance();
+  Json dump = Json::object();
+  AddClock(host_.world(), dump);
+  AddBattleFields(dump);
+  dump["prefs"] = PrefsOf(host_.store());
+  dump["dialogs"] = DialogsOf(battle);
+  dump["texts"] = TextsOf(battle);
+  dump["sounds"] = SinceLastTake(host_.sounds(), soundsTaken_);
+  dump["log"] = LinesOf(log_);
+  return dump;
+}
+
+nlohmann::ordered_json StateDump::Take() {
+  Json dump = Snapshot();
+  soundsTaken_ = host_.sounds().plays().size();
+  log_.Clear();
+  return dump;
+}
+
+}  // namespace app

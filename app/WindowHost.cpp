@@ -1,0 +1,194 @@
+#include "app/WindowHost.hpp"
+
+#include <SDL.h>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "app/FontDigits.hpp"
+#include "engine/core/Application.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/headless/HeadlessHost.hpp"
+#include "engine/sdl/BackgroundWatch.hpp"
+#include "engine/sdl/DesktopUrlOpener.hpp"
+#include "engine/sdl/FontLookup.hpp"
+#include "engine/sdl/FrameClock.hpp"
+#include "engine/sdl/QuitSignals.hpp"
+#include "engine/sdl/SdlAudioOutput.hpp"
+#include "engine/sdl/SdlInput.hpp"
+#include "engine/sdl/SdlRenderer.hpp"
+#include "engine/sdl/SdlWindow.hpp"
+#include "scenes/GameAssets.hpp"
+#include "scenes/Screens.hpp"
+
+namespace app {
+
+namespace {
+
+void SetHints() {
+  // The device back button reaches the game as a key instead of closing the app.
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  // SIGINT and SIGTERM are ours (QuitSignals), so they quit and save like a closed window.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+}
+
+std::string FontPath() {
+  const std::optional<engine::FontFile>& font = engine::GameFont();
+  return font ? font->path : std::string();
+}
+
+void ReportChoices(const engine::SdlWindow& window, bool fontDigits) {
+  const std::optional<engine::FontFile>& font = engine::GameFont();
+  engine::Log::Info(font ? "Font: " + font->family + " " + font->style + " (" + font->path + ")"
+                         : std::string("Font: none, texts are not drawn"));
+  engine::Log::Info(fontDigits ? "Block numbers: drawn with the font" : "Block numbers: stroke digits");
+  engine::Log::Info("Renderer: " + window.rendererName() + (window.software() ? " (software)" : "") +
+                    (window.vsync() ? ", vsync" : ", frames paced by the game"));
+}
+
+std::unique_ptr<GameAssets> BuildAssets(bool& fontDigits) {
+  std::unique_ptr<GameAssets> assets = GameAssets::Build();
+  fontDigits = UseFontDigits(*assets);
+  return assets;
+}
+
+engine::HeadlessOptions HostOptions(const WindowOptions& options, const engine::OutputGeometry& geometry) {
+  engine::HeadlessOptions host;
+  host.dataFolder = options.dataDir;
+  host.seed = options.seed;
+  host.screenWidth = geometry.area.width;
+  host.screenHeight = geometry.area.height;
+  return host;
+}
+
+// The pieces of a running game in the window. The headless host already wires the
+// world, store, tweens, UI events and audio the way every host must; the window gives
+// it a measured step, real sound, a browser and a picture.
+class WindowGame {
+ public:
+  WindowGame(const WindowOptions& options, engine::SdlWindow& window)
+      : options_(options),
+        window_(window),
+        assets_(BuildAssets(fontDigits_)),
+        host_(HostOptions(options, window.Geometry())),
+        renderer_(window.renderer(), FontPath()),
+        input_(host_.world().input()),
+        clock_(window.refreshHz(), window.vsync()),
+        watch_(frameLock_, [this](bool background) { SetBackground(background); }) {
+    audio_.Preload(assets_->clips);
+    host_.audio().SetOutput(&audio_);
+    engine::Application::SetUrlOpener(&engine::OpenUrlWithXdgOpen, nullptr);
+    engine::Application::ClearQuitRequest();
+    host_.world().screen().dpi = window.dpi();
+    RegisterScreens(host_.world(), *assets_);
+    ReportChoices(window, fontDigits_);
+  }
+
+  int Run() {
+    host_.world().scenes().LoadScene("Boot");
+    int framesRun = 0;
+    while (true) {
+      std::unique_lock<std::mutex> lock(frameLock_);
+      ReadEvents();
+      if (ShouldQuit()) break;
+      if (background_) {
+        lock.unlock();
+        SDL_WaitEventTimeout(nullptr, 100);  // nothing to draw until the window is back
+        continue;
+      }
+      RunFrame(clock_.NextStep());
+      lock.unlock();
+      clock_.EndFrame();
+      if (options_.frames > 0 && ++framesRun >= options_.frames) break;
+      if (ShouldQuit()) break;
+    }
+    const std::lock_guard<std::mutex> lock(frameLock_);
+    host_.Quit();
+    return 0;
+  }
+
+ private:
+  bool ShouldQuit() const {
+    return closed_ || engine::QuitSignals::Raised() || engine::Application::quitRequested();
+  }
+
+  void ReadEvents() {
+    input_.SetGeometry(window_.Geometry());
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+      if (input_.Handle(event)) continue;
+      if (event.type == SDL_QUIT) closed_ = true;
+      if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event.window);
+    }
+    input_.FlushMoves();
+  }
+
+  void HandleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+      case SDL_WINDOWEVENT_MINIMIZED: SetBackground(true); break;
+      case SDL_WINDOWEVENT_RESTORED: SetBackground(false); break;
+      case SDL_WINDOWEVENT_CLOSE: closed_ = true; break;
+      default: break;
+    }
+  }
+
+  // From the event loop, or from the background watch (with the frame lock held).
+  void SetBackground(bool background) {
+    if (background == background_) return;
+    background_ = background;
+    if (background) {
+      host_.GoToBackground();
+    } else {
+      host_.ComeToForeground();
+      clock_.Resume();
+    }
+  }
+
+  void RunFrame(double step) {
+    const engine::OutputGeometry geometry = window_.Geometry();
+    engine::ScreenInfo& screen = host_.world().screen();
+    screen.width = geometry.area.width;
+    screen.height = geometry.area.height;
+    if (options_.beforeFrame) options_.beforeFrame(host_.world());
+    host_.SetStep(static_cast<float>(step));
+    host_.Frame();
+    renderer_.Draw(host_.drawList(), geometry.area);
+    SDL_RenderPresent(window_.renderer());
+  }
+
+  const WindowOptions& options_;
+  engine::SdlWindow& window_;
+  bool fontDigits_ = false;
+  std::unique_ptr<GameAssets> assets_;  // outlives the host: screens point into it
+  engine::SdlAudioOutput audio_;        // outlives the host, which may play while it closes
+  engine::HeadlessHost host_;
+  engine::SdlRenderer renderer_;
+  engine::SdlInput input_;
+  engine::FrameClock clock_;
+  std::mutex frameLock_;
+  engine::BackgroundWatch watch_;
+  std::atomic<bool> background_{false};
+  bool closed_ = false;
+};
+
+}  // namespace
+
+int RunWindow(const WindowOptions& options) {
+  SetHints();
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    engine::Log::Error(std::string("Cannot start SDL's video: ") + SDL_GetError());
+    return 1;
+  }
+  const engine::QuitSignals signals;
+  int status = 1;
+  if (std::unique_ptr<engine::SdlWindow> window = engine::SdlWindow::Open({})) {
+    WindowGame game(options, *window);
+    status = game.Run();
+  }
+  SDL_Quit();
+  return status;
+}
+
+}  // namespace app

@@ -1,0 +1,33 @@
+#pragma once
+// The game in a desktop window: a portrait window (about 540 × 960, resizable, full
+// density), the game letterboxed to 9:16 inside it, sound through SDL_mixer when there
+// is a device, the store in the data folder. Mouse and touch drive the pointer;
+// Escape and the device back button are the back key.
+//
+// Each frame: events are read; the frame's time is measured and clamped (at most
+// 1/20 s); the hook runs; the world runs its frame; the store ticks; the frame is drawn
+// and presented. Minimising the window or the system sending the app to the background
+// pauses the game and saves the store; coming back resumes it. Closing the window,
+// SIGINT and SIGTERM quit the normal way: the game hears it quit, the store is saved,
+// and RunWindow returns 0.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include "engine/core/World.hpp"
+
+namespace app {
+
+struct WindowOptions {
+  std::filesystem::path dataDir;                    // where the store lives
+  std::optional<std::uint64_t> seed;                // absent: seeded from the clock
+  int frames = 0;                                   // frames to run before quitting; 0: until closed
+  std::function<void(engine::World&)> beforeFrame;  // may be empty; autoplay uses it
+};
+
+// 0 after a normal quit; 1 when there is no window to open.
+int RunWindow(const WindowOptions& options);
+
+}  // namespace app

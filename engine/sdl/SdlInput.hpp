@@ -1,0 +1,54 @@
+#pragma once
+// Turns SDL's input events into the engine's one pointer and back key. Mouse and touch
+// are the same pointer: the first finger down drives it until it lifts, and mouse
+// events SDL makes up from touches (which = SDL_TOUCH_MOUSEID) are skipped, since the
+// finger itself is already heard. Only the left mouse button presses.
+//
+// Positions end up in game pixels (origin bottom-left, y up) of the game area. Mouse
+// events come in window coordinates, which on a high-density display are fewer than
+// the output's pixels; finger events come normalised to the window (0..1). Moves are
+// folded so that a frame gets at most one move between presses and releases.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <optional>
+
+#include "engine/core/Input.hpp"
+#include "engine/sdl/GameArea.hpp"
+
+namespace engine {
+
+struct OutputGeometry {
+  int windowWidth = 0, windowHeight = 0;  // window coordinates (mouse events)
+  int outputWidth = 0, outputHeight = 0;  // output pixels (the renderer's)
+  GameArea area;                          // inside the output
+};
+
+class SdlInput {
+ public:
+  explicit SdlInput(InputState& input) : input_(input) {}
+
+  void SetGeometry(const OutputGeometry& geometry) { geometry_ = geometry; }
+  // True when the event was an input event (taken or deliberately ignored).
+  bool Handle(const SDL_Event& event);
+  // Queues the last folded move; call after the frame's events.
+  void FlushMoves();
+
+ private:
+  void Down(Vec2 game);
+  void Move(Vec2 game) { pendingMove_ = game; }
+  void Up(Vec2 game);
+  bool HandleMouse(const SDL_Event& event);
+  bool HandleFinger(const SDL_Event& event);
+  Vec2 FromWindow(float x, float y) const;
+  Vec2 FromNormalised(float x, float y) const;
+
+  InputState& input_;
+  OutputGeometry geometry_;
+  std::optional<Vec2> pendingMove_;
+  std::optional<SDL_FingerID> finger_;  // the finger driving the pointer
+  bool mouseHeld_ = false;
+};
+
+}  // namespace engine

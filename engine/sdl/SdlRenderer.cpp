@@ -1,0 +1,91 @@
+#include "engine/sdl/SdlRenderer.hpp"
+
+#include <SDL.h>
+
+#include "engine/sdl/TextPlacement.hpp"
+
+namespace engine {
+
+namespace {
+
+// Bottom-left, bottom-right, top-right, top-left of a uv rectangle (y up).
+void CornersOf(Rect uv, Vec2 (&out)[4]) {
+  out[0] = {uv.x, uv.y};
+  out[1] = {uv.x + uv.width, uv.y};
+  out[2] = {uv.x + uv.width, uv.y + uv.height};
+  out[3] = {uv.x, uv.y + uv.height};
+}
+
+template <class Corners>
+void CopyCorners(const Corners& from, Vec2 (&to)[4]) {
+  for (int i = 0; i < 4; ++i) to[i] = from[static_cast<std::size_t>(i)];
+}
+
+void Clear(SDL_Renderer* renderer, Color color) {
+  const SDL_Color c = ToSdlColor(color);
+  SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, 255);
+  SDL_RenderClear(renderer);
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::string& fontPath)
+    : renderer_(renderer), fonts_(fontPath), textures_(renderer), texts_(renderer, fonts_) {}
+
+void SdlRenderer::Draw(const DrawList& list, const GameArea& area) {
+  SDL_RenderSetViewport(renderer_, nullptr);
+  Clear(renderer_, list.clearColor().value_or(Color::Black()));
+  if (area.width <= 0 || area.height <= 0) return;
+  const SDL_Rect viewport{area.x, area.y, area.width, area.height};
+  SDL_RenderSetViewport(renderer_, &viewport);
+  const SDL_Rect clip{0, 0, area.width, area.height};
+  SDL_RenderSetClipRect(renderer_, &clip);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  texts_.BeginFrame();
+  batch_.Begin(renderer_, area.height);
+  for (const SpriteDrawItem& item : list.sprites()) DrawSprite(item);
+  for (const UiDrawItem& item : list.uiItems()) {
+    if (item.kind == UiDrawKind::Image) {
+      DrawImage(item);
+    } else {
+      DrawText(item);
+    }
+  }
+  batch_.Flush();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderSetViewport(renderer_, nullptr);
+}
+
+void SdlRenderer::DrawSprite(const SpriteDrawItem& item) {
+  if (item.sprite == nullptr) return;
+  SDL_Texture* texture = textures_.Get(item.sprite->texture());
+  if (texture == nullptr) return;
+  Vec2 corners[4];
+  Vec2 uvs[4];
+  CopyCorners(item.screenCorners, corners);
+  CornersOf(item.sprite->uv(), uvs);
+  batch_.AddQuad(texture, corners, uvs, item.color);
+}
+
+void SdlRenderer::DrawImage(const UiDrawItem& item) {
+  SDL_Texture* texture = item.sprite != nullptr ? textures_.Get(item.sprite->texture()) : nullptr;
+  if (item.sprite != nullptr && texture == nullptr) return;
+  const Rect uv = item.sprite != nullptr ? item.sprite->uv() : Rect{0, 0, 1, 1};
+  BuildFillFan(item.corners, uv, item.fillMethod, item.fillAmount, item.fillReversed, fan_);
+  batch_.AddFan(texture, fan_, item.color);
+}
+
+void SdlRenderer::DrawText(const UiDrawItem& item) {
+  const TextTexture text = texts_.Get(item.text, item.fontSize, LineAlignOf(item.alignment));
+  if (text.texture == nullptr) return;
+  // Rasterised at whole pixel sizes: a text between two sizes is drawn a little scaled.
+  const float scale = item.fontSize / static_cast<float>(text.pixelSize);
+  const Vec2 size{static_cast<float>(text.width) * scale, static_cast<float>(text.height) * scale};
+  Vec2 corners[4];
+  CopyCorners(PlaceText(item, size), corners);
+  // The text's surface has its top row first, so its top edge is v = 0.
+  const Vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+  batch_.AddQuad(text.texture, corners, uvs, item.color);
+}
+
+}  // namespace engine

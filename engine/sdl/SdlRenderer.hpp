@@ -1,0 +1,47 @@
+#pragma once
+// Draws a frame's draw list with an SDL_Renderer: the clear colour over the whole
+// output (so the bars beside a letterboxed game area read as background), then, inside
+// the game area, the world's sprites and the UI's images and texts in list order.
+// Textures and rasterised texts are cached between frames; a steady frame makes no new
+// SDL objects and allocates nothing.
+
+#include <string>
+
+#include "engine/render/DrawList.hpp"
+#include "engine/sdl/FontSizes.hpp"
+#include "engine/sdl/GameArea.hpp"
+#include "engine/sdl/GeometryBatch.hpp"
+#include "engine/sdl/TextTextureCache.hpp"
+#include "engine/sdl/TextureCache.hpp"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class SdlRenderer {
+ public:
+  // `fontPath` empty: texts are not drawn. The renderer must outlive this object.
+  SdlRenderer(SDL_Renderer* renderer, const std::string& fontPath);
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  // Leaves the picture in the renderer's target; the caller presents or reads it.
+  void Draw(const DrawList& list, const GameArea& area);
+
+  const TextTextureCache& texts() const { return texts_; }
+  const TextureCache& textures() const { return textures_; }
+
+ private:
+  void DrawSprite(const SpriteDrawItem& item);
+  void DrawImage(const UiDrawItem& item);
+  void DrawText(const UiDrawItem& item);
+
+  SDL_Renderer* renderer_;
+  FontSizes fonts_;
+  TextureCache textures_;
+  TextTextureCache texts_;
+  GeometryBatch batch_;
+  FillFan fan_;
+};
+
+}  // namespace engine

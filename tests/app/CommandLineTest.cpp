@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.hpp"
+
+namespace {
+
+TEST(CommandLineTest, OptionsAreReadAndMistakesNamed) {
+  struct Case {
+    std::vector<std::string> args;
+    bool ok;
+    std::function<bool(const app::Options&)> check;
+  };
+  const std::vector<Case> cases = {
+      {{}, true, [](const app::Options& o) { return !o.headless && !o.autoplay && o.frames == 0; }},
+      {{"--headless", "--script", "-"},
+       true,
+       [](const app::Options& o) { return o.headless && o.script == "-"; }},
+      {{"--headless", "--games", "20", "--seed", "7"},
+       true,
+       [](const app::Options& o) { return o.games == 20 && o.seed == std::optional<std::uint64_t>(7); }},
+      {{"--autoplay", "--frames", "600", "--data-dir", "/tmp/x"},
+       true,
+       [](const app::Options& o) { return o.autoplay && o.frames == 600 && o.dataDir == "/tmp/x"; }},
+      {{"--seed", "-3"}, false, nullptr},
+      {{"--seed", "12abc"}, false, nullptr},
+      {{"--games", "0"}, false, nullptr},
+      {{"--frames"}, false, nullptr},
+      {{"--fly"}, false, nullptr},
+  };
+  for (const Case& c : cases) {
+    const app::ParseResult parsed = app::ParseCommandLine(c.args);
+    const std::string joined = c.args.empty() ? "(none)" : c.args[0];
+    EXPECT_EQ(parsed.error.empty(), c.ok) << joined << ": " << parsed.error;
+    if (c.ok) {
+      EXPECT_TRUE(c.check(parsed.options)) << joined;
+    }
+  }
+}
+
+}  // namespace

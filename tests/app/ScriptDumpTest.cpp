@@ -1,0 +1,92 @@
+// The state dump: its shape on every screen, and what it reports once.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/StateDump.hpp"
+#include "engine/store/Prefs.hpp"
+#include "scenes/GameAssets.hpp"
+#include "scenes/Screens.hpp"
+#include "tests/app/ScriptHarness.hpp"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using script_test::RunText;
+
+const std::vector<std::string> kTopLevel = {
+    "screen",     "frame",   "time",    "timeScale",      "state",       "isPlay",
+    "score",      "record",  "coins",   "boardY",         "speed",       "shootSpeed",
+    "bullet",     "preview", "board",   "hasCoinOnBoard", "congratsNum", "congratsThreshold",
+    "mergecount", "prefs",   "dialogs", "texts",          "sounds",      "log"};
+const std::vector<std::string> kDialogs = {"menuBattle",    "menuCongrats", "menuContinue", "menuGameOver",
+                                           "menuPause",     "menuRate",     "menuTheme",    "boostersPanel",
+                                           "gameOverPanel", "levelPanel",   "notiObject"};
+const std::vector<std::string> kTexts = {"scoreTxt", "recordTxt", "counter", "NotiTxt"};
+
+std::vector<std::string> KeysOf(const Json& object) {
+  std::vector<std::string> keys;
+  for (const auto& item : object.items()) keys.push_back(item.key());
+  return keys;
+}
+
+TEST(ScriptDump, TheBattleIsDumpedWithEveryField) {
+  const script_test::ScriptRun run = RunText("place 3 1 32\ncoin 4 2\ndump\n");
+  ASSERT_EQ(run.code, app::kScriptEnded) << run.err;
+  const auto dumps = script_test::DumpsOf(run);
+  ASSERT_EQ(dumps.size(), 1u);
+  const Json& dump = dumps[0];
+  EXPECT_EQ(KeysOf(dump), kTopLevel);
+  EXPECT_EQ(KeysOf(dump["dialogs"]), kDialogs);
+  EXPECT_EQ(KeysOf(dump["texts"]), kTexts);
+  for (const auto& item : dump["dialogs"].items()) EXPECT_TRUE(item.value().is_boolean()) << item.key();
+  for (const auto& item : dump["texts"].items()) EXPECT_TRUE(item.value().is_string()) << item.key();
+  EXPECT_EQ(dump["screen"], "Battle");
+  EXPECT_EQ(dump["state"], "WaittingStart");
+  ASSERT_EQ(dump["board"].size(), 20u);
+  for (const Json& row : dump["board"]) EXPECT_EQ(row.size(), 5u);
+  EXPECT_EQ(dump["board"][3][1], 32);
+  EXPECT_EQ(dump["board"][4][2], -1);
+  EXPECT_EQ(dump["hasCoinOnBoard"], true);
+  EXPECT_TRUE(dump["boardY"].is_number());
+  EXPECT_EQ(dump["speed"], 0.3);
+}
+
+TEST(ScriptDump, SoundsAndLogLinesAreReportedOnce) {
+  const script_test::ScriptRun run = RunText("dump\nclick CustomBlock(coin)\n" + script_test::StartOfGame() +
+                                             script_test::ShotAt(2) + "key back\ndump\ndump\n");
+  ASSERT_EQ(run.code, app::kScriptEnded) << run.err;
+  const auto dumps = script_test::DumpsOf(run);
+  ASSERT_EQ(dumps.size(), 3u);
+  const Json& after = dumps[1];
+  EXPECT_EQ(after["texts"]["NotiTxt"], "Not Enough Coins");
+  EXPECT_EQ(after["dialogs"]["notiObject"], true);
+  EXPECT_EQ(after["dialogs"]["menuPause"], true);
+  EXPECT_EQ(after["sounds"], Json::array({"shoot"})) << "the landing of the shot";
+  EXPECT_NE(after["log"].dump().find("ShowSquareBanner"), std::string::npos) << "the pause asks for a banner";
+  EXPECT_EQ(dumps[2]["sounds"], Json::array()) << "nothing played since the last dump";
+  EXPECT_EQ(dumps[2]["log"], Json::array());
+}
+
+TEST(ScriptDump, AScreenWithoutTheBattleDumpsNulls) {
+  const std::unique_ptr<GameAssets> assets = GameAssets::Build();
+  engine::LogCapture log;
+  engine::HeadlessHost host;
+  RegisterScreens(host.world(), *assets);
+  host.world().scenes().LoadScene("Boot");
+  host.Frame();
+  const Json dump = app::StateDump(host, log).Snapshot();
+  EXPECT_EQ(KeysOf(dump), kTopLevel);
+  EXPECT_EQ(dump["screen"], "Boot");
+  for (const char* field : {"state", "score", "board", "bullet", "boardY", "mergecount"})
+    EXPECT_TRUE(dump[field].is_null()) << field;
+  for (const auto& item : dump["dialogs"].items()) EXPECT_TRUE(item.value().is_null()) << item.key();
+  for (const auto& item : dump["texts"].items()) EXPECT_TRUE(item.value().is_null()) << item.key();
+  EXPECT_TRUE(dump["coins"].is_number()) << "stored values are there on every screen";
+  engine::Prefs::Use(nullptr);
+}
+
+}  // namespace

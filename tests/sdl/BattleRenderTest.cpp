@@ -1,0 +1,125 @@
+// The real battle screen drawn offscreen by the SDL renderer: blocks show their
+// theme's face colours, empty cells the tile colour, the space beside the board the
+// background, and block numbers are drawn in the theme's number colour.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/sdl/OffscreenRender.hpp"
+#include "menus/ThemeCtrl.hpp"
+#include "tests/sdl/BattleScreen.hpp"
+
+namespace {
+
+using engine::Rgba8;
+using engine::Vec2;
+
+// Sinks the board so that empty rows above it stand clear of the score and level bar.
+constexpr float kBoardSunkBy = 4.5f;
+// A point on a block's face clear of its number: up and to the left of the centre.
+constexpr Vec2 kFaceSample{-0.7f, 0.6f};
+// A point inside an empty tile, right of its centre (the pause button covers its left).
+constexpr Vec2 kTileSample{0.5f, 0.0f};
+constexpr int kTolerance = 4;
+
+// The texel a sprite shows `offset` world units from its pivot, at scale 1.
+Rgba8 TexelAt(const engine::Sprite& sprite, Vec2 offset) {
+  const engine::Rect region = sprite.region();
+  const Vec2 size = sprite.worldSize();
+  const float u = offset.x / size.x + sprite.pivot().x;
+  const float v = offset.y / size.y + sprite.pivot().y;
+  return sprite.texture().GetPixel(static_cast<int>(region.x + u * region.width),
+                                   static_cast<int>(region.y + v * region.height));
+}
+
+// An opaque texel tinted by a colour, as the renderer draws it.
+Rgba8 Tinted(Rgba8 texel, engine::Color tint) {
+  const auto channel = [](std::uint8_t t, float c) {
+    return static_cast<std::uint8_t>(std::lround(static_cast<float>(t) * engine::Clamp01(c)));
+  };
+  return {channel(texel.r, tint.r), channel(texel.g, tint.g), channel(texel.b, tint.b), 255};
+}
+
+::testing::AssertionResult Near(Rgba8 actual, Rgba8 expected) {
+  const int worst = std::max(
+      {std::abs(actual.r - expected.r), std::abs(actual.g - expected.g), std::abs(actual.b - expected.b)});
+  if (worst <= kTolerance) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "drawn (" << int{actual.r} << ", " << int{actual.g} << ", " << int{actual.b} << "), expected ("
+         << int{expected.r} << ", " << int{expected.g} << ", " << int{expected.b} << ")";
+}
+
+class BattleRenderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    screen_.HideBoostersPanel();
+    engine::GameObject& board = *screen_.battle().boardTrans;
+    board.SetLocalPosition(board.localPosition() - engine::Vec3{0, kBoardSunkBy, 0});
+  }
+
+  void Draw() {
+    screen_.host().Frame();
+    ASSERT_TRUE(engine::RenderDrawListToImage(screen_.host().drawList(), BattleScreen::kWidth,
+                                              BattleScreen::kHeight, image_));
+  }
+
+  Rgba8 PixelAt(Vec2 screen) const {
+    return image_.AtScreen(static_cast<int>(screen.x), static_cast<int>(screen.y));
+  }
+
+  const Theme& theme() const { return ThemeCtrl::Instance()->CurTheme(); }
+
+  BattleScreen screen_;
+  engine::OffscreenImage image_;
+};
+
+TEST_F(BattleRenderTest, BlocksShowTheFaceColourOfTheirValue) {
+  struct Case {
+    int row, col, value;
+  };
+  // One value per colour band, the last beyond the table (it shares the last colour).
+  const Case cases[] = {{0, 0, 2}, {0, 1, 16}, {0, 3, 128}, {1, 0, 1024}, {1, 4, 2048}, {2, 1, 8192}};
+  for (const Case& c : cases) screen_.Place(c.row, c.col, c.value);
+  Draw();
+  const engine::Sprite& face = *ThemeCtrl::Instance()->GetBlockSpriteAboveOfCurTheme();
+  const Rgba8 texel = TexelAt(face, kFaceSample);
+  for (const Case& c : cases) {
+    const int index = BlockCtrl::ColorIndexOf(c.value, static_cast<int>(theme().blockColors.size()));
+    const engine::Color tint = theme().blockColors[static_cast<std::size_t>(index)].blockColorAbove;
+    EXPECT_TRUE(Near(PixelAt(screen_.ScreenOfCell(c.row, c.col, kFaceSample)), Tinted(texel, tint)))
+        << "the " << c.value << " block";
+  }
+}
+
+TEST_F(BattleRenderTest, EmptyCellsShowTheTileAndTheSidesTheBackground) {
+  Draw();
+  const Rgba8 tile =
+      Tinted(TexelAt(*BattleScreen::Assets().Sprite("Tile"), kTileSample), theme().placeholderColor);
+  // The middle column carries the aiming highlight over its tiles.
+  for (const int col : {0, 1, 3, 4}) {
+    EXPECT_TRUE(Near(PixelAt(screen_.ScreenOfCell(-1, col, kTileSample)), tile)) << "column " << col;
+  }
+  const Rgba8 background = Tinted({255, 255, 255, 255}, theme().bgColor);
+  for (const float y : {-6.0f, 0.0f, 6.0f}) {
+    EXPECT_TRUE(Near(PixelAt(screen_.ScreenOfWorld({-6.9f, y})), background)) << "left of the board at " << y;
+    EXPECT_TRUE(Near(PixelAt(screen_.ScreenOfWorld({6.9f, y})), background)) << "right of the board at " << y;
+  }
+}
+
+TEST_F(BattleRenderTest, BlockNumbersAreDrawnInTheNumberColour) {
+  screen_.Place(0, 1, 8);
+  Draw();
+  // The digit sits in the middle of the block; its ink is the number colour.
+  const Rgba8 ink = Tinted({255, 255, 255, 255}, theme().numberColor);
+  bool found = false;
+  for (float dx = -0.2f; dx <= 0.2f && !found; dx += 0.02f) {
+    found = Near(PixelAt(screen_.ScreenOfCell(0, 1, {dx, 0.05f})), ink);
+  }
+  EXPECT_TRUE(found);
+  EXPECT_FALSE(Near(PixelAt(screen_.ScreenOfCell(0, 1, kFaceSample)), ink)) << "the face is not ink";
+}
+
+}  // namespace

@@ -1,0 +1,218 @@
+// The game in a window on SDL's dummy video driver (a window with no screen): frames
+// run and the game quits the normal way on every path out, going to the background
+// pauses and saves, and a click in window coordinates presses the button under it.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/WindowHost.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/sdl/GameArea.hpp"
+#include "engine/store/Prefs.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "tests/sdl/DummyDrivers.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string FileText(const fs::path& path) {
+  std::ifstream file(path);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string>& Heard() {
+  static std::vector<std::string> heard;
+  return heard;
+}
+
+// Writes down the lifecycle calls the game's components receive.
+class LifecycleProbe : public engine::Cloneable<LifecycleProbe> {
+ protected:
+  void OnApplicationPause(bool paused) override { Heard().push_back(paused ? "pause" : "resume"); }
+  void OnApplicationQuit() override { Heard().push_back("quit"); }
+};
+
+void PushEvent(Uint32 type) {
+  SDL_Event event{};
+  event.type = type;
+  SDL_PushEvent(&event);
+}
+
+SDL_Window* TheWindow() {
+  for (Uint32 id = 1; id < 64; ++id) {
+    if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
+  }
+  return nullptr;
+}
+
+void PushWindowEvent(Uint8 what) {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = what;
+  event.window.windowID = SDL_GetWindowID(TheWindow());
+  SDL_PushEvent(&event);
+}
+
+// A screen point of the game in the window's coordinates, as the mouse reports it.
+SDL_Point WindowPointOf(engine::Vec2 game) {
+  SDL_Window* window = TheWindow();
+  int windowWidth = 0, windowHeight = 0, outputWidth = 0, outputHeight = 0;
+  SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+  SDL_GetRendererOutputSize(SDL_GetRenderer(window), &outputWidth, &outputHeight);
+  const engine::GameArea area = engine::GameArea::Fit(outputWidth, outputHeight);
+  const float x = static_cast<float>(area.x) + game.x;
+  const float y = static_cast<float>(area.y + area.height) - game.y;
+  return {static_cast<int>(x * static_cast<float>(windowWidth) / static_cast<float>(outputWidth)),
+          static_cast<int>(y * static_cast<float>(windowHeight) / static_cast<float>(outputHeight))};
+}
+
+void PushClick(Uint32 type, SDL_Point at) {
+  SDL_Event event{};
+  event.type = type;
+  event.button.button = SDL_BUTTON_LEFT;
+  event.button.x = at.x;
+  event.button.y = at.y;
+  SDL_PushEvent(&event);
+}
+
+class WindowHostTest : public ::testing::Test {
+ protected:
+  // Called before every frame with its number (1 for the first).
+  using Step = std::function<void(engine::World&, int frame)>;
+
+  void SetUp() override {
+    UseDummySdlDrivers();
+    Heard().clear();
+    folder_ =
+        fs::path(::testing::TempDir()) /
+        ("twofold-window-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  int Run(int frames, const Step& step) {
+    app::WindowOptions options;
+    options.dataDir = folder_;
+    options.seed = 7;
+    options.frames = frames;
+    options.beforeFrame = [this, step](engine::World& world) {
+      ++framesSeen_;
+      if (framesSeen_ == 1) {
+        engine::GameObject& probe = world.CreateObject("probe");
+        probe.AddComponent<LifecycleProbe>();
+        world.DontDestroyOnLoad(probe);
+      }
+      if (step) step(world, framesSeen_);
+    };
+    return app::RunWindow(options);
+  }
+
+  fs::path prefs() const { return folder_ / "prefs.json"; }
+
+  fs::path folder_;
+  int framesSeen_ = 0;
+};
+
+TEST_F(WindowHostTest, RunsTheFramesAskedForAndQuitsTheNormalWay) {
+  const engine::LogCapture log;
+  engine::ScreenInfo screen;
+  EXPECT_EQ(Run(5, [&screen](engine::World& world, int) { screen = world.screen(); }), 0);
+  EXPECT_EQ(framesSeen_, 5);
+  EXPECT_EQ(Heard(), std::vector<std::string>{"quit"});
+  EXPECT_TRUE(fs::exists(prefs())) << "the store is saved on the way out";
+  EXPECT_TRUE(log.Contains("Renderer: software")) << "the dummy driver refuses a GPU renderer";
+  // The world sees the game area, portrait 9:16.
+  EXPECT_GT(screen.width, 0);
+  EXPECT_NEAR(static_cast<float>(screen.width) / static_cast<float>(screen.height), 9.0f / 16.0f, 0.01f);
+}
+
+TEST_F(WindowHostTest, SignalsAndClosingTheWindowQuitAndSave) {
+  struct Case {
+    const char* name;
+    std::function<void()> end;
+  };
+  const Case cases[] = {
+      {"SIGTERM", [] { std::raise(SIGTERM); }},
+      {"SIGINT", [] { std::raise(SIGINT); }},
+      {"closing the window", [] { PushEvent(SDL_QUIT); }},
+  };
+  for (const Case& c : cases) {
+    Heard().clear();
+    framesSeen_ = 0;
+    fs::remove_all(folder_);
+    EXPECT_EQ(Run(600,
+                  [&c](engine::World&, int frame) {
+                    if (frame == 3) c.end();
+                  }),
+              0)
+        << c.name;
+    EXPECT_LE(framesSeen_, 4) << c.name << " ends the game within a frame";
+    EXPECT_EQ(Heard(), std::vector<std::string>{"quit"}) << c.name;
+    EXPECT_TRUE(fs::exists(prefs())) << c.name;
+  }
+}
+
+TEST_F(WindowHostTest, GoingToTheBackgroundPausesAndSavesAndComingBackResumes) {
+  struct Case {
+    const char* name;
+    std::function<void()> leave, comeBack;
+  };
+  const Case cases[] = {
+      {"the system", [] { PushEvent(SDL_APP_WILLENTERBACKGROUND); },
+       [] { PushEvent(SDL_APP_DIDENTERFOREGROUND); }},
+      {"the window", [] { PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED); },
+       [] { PushWindowEvent(SDL_WINDOWEVENT_RESTORED); }},
+  };
+  for (const Case& c : cases) {
+    Heard().clear();
+    framesSeen_ = 0;
+    fs::remove_all(folder_);
+    bool savedWhenPaused = false;
+    // Both in one frame: a game in the background runs no frames to come back in.
+    Run(8, [&](engine::World&, int frame) {
+      if (frame == 2) {
+        engine::Prefs::SetInt("WindowTestMark", 1);  // an unsaved change for the pause to save
+        c.leave();
+        c.comeBack();
+      }
+      if (frame == 3) savedWhenPaused = FileText(prefs()).find("WindowTestMark") != std::string::npos;
+    });
+    EXPECT_EQ(Heard(), (std::vector<std::string>{"pause", "resume", "quit"})) << c.name;
+    EXPECT_TRUE(savedWhenPaused) << c.name;
+  }
+}
+
+TEST_F(WindowHostTest, AClickInTheWindowPressesTheButtonUnderIt) {
+  int pressedAt = 0;
+  bool panelClosed = false;
+  Run(400, [&](engine::World& world, int frame) {
+    engine::GameObject* play = world.FindObject("PlayGameNow");
+    if (pressedAt == 0 && play != nullptr && play->activeInHierarchy() && frame > 3) {
+      const engine::Rect button = play->GetComponent<engine::RectTransform>()->screenRect();
+      const SDL_Point at = WindowPointOf({button.x + button.width / 2, button.y + button.height / 2});
+      PushClick(SDL_MOUSEBUTTONDOWN, at);
+      PushClick(SDL_MOUSEBUTTONUP, at);
+      pressedAt = frame;
+    }
+    engine::GameObject* panel = world.FindObject("boostersPanel");
+    if (pressedAt > 0 && frame == pressedAt + 3) {
+      panelClosed = panel != nullptr && !panel->activeInHierarchy();
+      PushEvent(SDL_QUIT);
+    }
+  });
+  ASSERT_GT(pressedAt, 0) << "the battle screen came up";
+  EXPECT_TRUE(panelClosed);
+}
+
+}  // namespace
