@@ -9,7 +9,7 @@
 namespace {
 
 struct Loaded {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec audio{};
   std::vector<std::int16_t> samples;
 };
 
@@ -17,7 +17,7 @@ struct Loaded {
 bool LoadWithSdl(const std::vector<std::uint8_t>& bytes, Loaded& out) {
   Uint8* data = nullptr;
   Uint32 length = 0;
-  if (SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &out.spec, &data,
+  if (SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &out.audio, &data,
                      &length) == nullptr) {
     return false;
   }
@@ -48,9 +48,9 @@ TEST(WavBytesTest, ClipsBecomeWavFilesThatSdlReadsBack) {
   for (const Case& c : cases) {
     Loaded loaded;
     ASSERT_TRUE(LoadWithSdl(engine::WavBytesOf(c.clip), loaded)) << c.name << ": " << SDL_GetError();
-    EXPECT_EQ(loaded.spec.freq, c.rate) << c.name;
-    EXPECT_EQ(loaded.spec.channels, c.channels) << c.name;
-    EXPECT_EQ(loaded.spec.format, AUDIO_S16LSB) << c.name;
+    EXPECT_EQ(loaded.audio.freq, c.rate) << c.name;
+    EXPECT_EQ(loaded.audio.channels, c.channels) << c.name;
+    EXPECT_EQ(loaded.audio.format, AUDIO_S16LSB) << c.name;
     EXPECT_EQ(loaded.samples, c.samples) << c.name;
   }
 }
