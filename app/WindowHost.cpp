@@ -34,17 +34,12 @@ void SetHints() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 }
 
-std::string FontPath() {
-  const std::optional<engine::FontFile>& font = engine::GameFont();
-  return font ? font->path : std::string();
-}
-
 void ReportChoices(const engine::SdlWindow& window, bool fontDigits) {
   const std::optional<engine::FontFile>& font = engine::GameFont();
   engine::Log::Info(font ? "Font: " + font->family + " " + font->style + " (" + font->path + ")"
                          : std::string("Font: none, texts are not drawn"));
   engine::Log::Info(fontDigits ? "Block numbers: drawn with the font" : "Block numbers: stroke digits");
-  engine::Log::Info("Renderer: " + window.rendererName() + (window.software() ? " (software)" : "") +
+  engine::Log::Info("Renderer: " + window.rendererName() +
                     (window.vsync() ? ", vsync" : ", frames paced by the game"));
 }
 
@@ -73,7 +68,7 @@ class WindowGame {
         window_(window),
         assets_(BuildAssets(fontDigits_)),
         host_(HostOptions(options, window.Geometry())),
-        renderer_(window.renderer(), FontPath()),
+        renderer_(window.renderer(), engine::GameFontPath()),
         input_(host_.world().input()),
         clock_(window.refreshHz(), window.vsync()),
         watch_(frameLock_, [this](bool background) { SetBackground(background); }) {
@@ -102,7 +97,6 @@ class WindowGame {
       lock.unlock();
       clock_.EndFrame();
       if (options_.frames > 0 && ++framesRun >= options_.frames) break;
-      if (ShouldQuit()) break;
     }
     const std::lock_guard<std::mutex> lock(frameLock_);
     host_.Quit();

@@ -46,7 +46,8 @@ engine::GameObject* MakeTile(engine::World& world, const GameAssets& assets) {
 
 engine::GameObject* MakeDigit(engine::World& world, const GameAssets& assets) {
   engine::GameObject& digit = world.CreateTemplate("Digit");
-  AddSprite(digit, assets.Sprite("Digit0"), "BlockDigit", 0);
+  // Digits stand one scale unit apart, so each glyph is drawn one unit wide.
+  AddSprite(digit, assets.Sprite("Digit0"), "BlockDigit", 0).drawSize = engine::Vec2{1.0f, 4.0f / 3.0f};
   return &digit;
 }
 

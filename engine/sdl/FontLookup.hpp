@@ -19,6 +19,8 @@ struct FontFile {
 
 // The game's font: DejaVu Sans Bold (Debian: fonts-dejavu-core). Looked up once per run.
 const std::optional<FontFile>& GameFont();
+// Its file, or an empty path when there is no font to draw texts with.
+std::string GameFontPath();
 
 // `pattern` is a fontconfig pattern such as "DejaVu Sans:bold"; `family` is the family
 // the answer must have to count as found; `package` (may be empty) is named in the log

@@ -22,11 +22,6 @@ struct RendererDeleter {
   void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
 };
 
-std::string FontPath() {
-  const std::optional<FontFile>& font = GameFont();
-  return font ? font->path : std::string();
-}
-
 }  // namespace
 
 Rgba8 OffscreenImage::AtScreen(int x, int y) const {
@@ -50,7 +45,7 @@ bool RenderDrawListToImage(const DrawList& list, int width, int height, Offscree
   }
   {
     // The renderer's textures go before the SDL renderer that owns them.
-    SdlRenderer drawer(renderer.get(), FontPath());
+    SdlRenderer drawer(renderer.get(), GameFontPath());
     drawer.Draw(list, GameArea{0, 0, width, height});
     out.width = width;
     out.height = height;

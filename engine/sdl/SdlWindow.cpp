@@ -53,7 +53,6 @@ SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer) : window_(windo
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer_, &info) == 0) {
     rendererName_ = info.name != nullptr ? info.name : "unknown";
-    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   }
 }

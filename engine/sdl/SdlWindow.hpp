@@ -33,7 +33,6 @@ class SdlWindow {
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
   const std::string& rendererName() const { return rendererName_; }
-  bool software() const { return software_; }
   bool vsync() const { return vsync_; }
   // The display's refresh rate, 0 when unknown.
   int refreshHz() const;
@@ -48,7 +47,6 @@ class SdlWindow {
   SDL_Window* window_;
   SDL_Renderer* renderer_;
   std::string rendererName_;
-  bool software_ = false;
   bool vsync_ = false;
 };
 
