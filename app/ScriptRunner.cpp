@@ -4,10 +4,10 @@
 #include <csignal>
 #include <cstdio>
 
-#include "app/ScriptBoard.hpp"
 #include "app/ScriptCondition.hpp"
 #include "app/ScriptPointer.hpp"
 #include "board/BattleCtrl.hpp"
+#include "scenes/BoardSetup.hpp"
 #include "scenes/Screens.hpp"
 
 namespace app {
@@ -149,10 +149,10 @@ StepResult ScriptRunner::SetUp(const ScriptCommand& c) {
   if (battle == nullptr) return Invalid("the battle is not on screen");
   std::string error;
   switch (c.verb) {
-    case ScriptVerb::Place: error = PlaceBlock(*battle, c.row, c.col, c.value); break;
-    case ScriptVerb::Coin: error = PlaceCoin(*battle, c.row, c.col); break;
-    case ScriptVerb::Empty: EmptyCell(*battle, c.row, c.col); break;
-    default: error = SetBullet(*battle, c.value); break;
+    case ScriptVerb::Place: error = board_setup::PlaceBlock(*battle, c.row, c.col, c.value); break;
+    case ScriptVerb::Coin: error = board_setup::PlaceCoin(*battle, c.row, c.col); break;
+    case ScriptVerb::Empty: board_setup::EmptyCell(*battle, c.row, c.col); break;
+    default: error = board_setup::SetBullet(*battle, c.value); break;
   }
   return error.empty() ? Next() : Invalid(error);
 }

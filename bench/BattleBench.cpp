@@ -7,6 +7,7 @@
 
 #include "board/BattleCtrl.hpp"
 #include "engine/headless/HeadlessHost.hpp"
+#include "scenes/BoardSetup.hpp"
 #include "scenes/GameAssets.hpp"
 #include "scenes/Screens.hpp"
 #include "services/PoolCtrl.hpp"
@@ -32,15 +33,8 @@ std::unique_ptr<engine::HeadlessHost> StartBattle() {
 }
 
 BlockCtrl* Place(int row, int col, int value) {
-  BattleCtrl& battle = *BattleCtrl::Instance();
-  engine::GameObject* object = PoolCtrl::Instance()->GetObject(EntityType::Block);
-  object->SetParent(battle.boardTrans, true);
-  object->SetLocalPosition({BattleCtrl::GetBlockX(col), BattleCtrl::GetBlockY(row), 0});
-  auto* block = object->GetComponent<BlockCtrl>();
-  block->SetNumber(value);
-  block->SetSortingLayerAfterShooting();
-  battle.board[row][col] = block;
-  return block;
+  board_setup::PlaceBlock(*BattleCtrl::Instance(), row, col, value);
+  return BattleCtrl::Instance()->board[row][col];
 }
 
 void Report(benchmark::State& state, std::size_t allocations, std::size_t frames) {

@@ -1,5 +1,6 @@
 #include "tests/app/AutoplayTestSupport.hpp"
 
+#include "scenes/BoardSetup.hpp"
 #include "services/PoolCtrl.hpp"
 
 void AutoplayBattleTest::Boot() {
@@ -21,22 +22,10 @@ bool AutoplayBattleTest::PlayToFirstAim() {
 }
 
 void AutoplayBattleTest::Place(int row, int col, int value) {
-  BattleCtrl& b = battle();
-  b.RemoveSelected(row, col);
-  engine::GameObject* object = PoolCtrl::Instance()->GetObject(EntityType::Block);
-  object->SetParent(b.boardTrans, true);
-  object->SetLocalPosition({BattleCtrl::GetBlockX(col), BattleCtrl::GetBlockY(row), 0});
-  object->SetLocalScale({1, 1, 1});
-  auto* block = object->GetComponent<BlockCtrl>();
-  block->SetNumber(value);
-  block->SetSortingLayerAfterShooting();
-  b.board[row][col] = block;
+  EXPECT_EQ(board_setup::PlaceBlock(battle(), row, col, value), "");
 }
 
-void AutoplayBattleTest::SetBullet(int value) {
-  battle().curBullet->SetNumber(value);
-  battle().curBullet->SetSortingLayerBeforeShooting();
-}
+void AutoplayBattleTest::SetBullet(int value) { EXPECT_EQ(board_setup::SetBullet(battle(), value), ""); }
 
 int AutoplayBattleTest::Cell(int row, int col) {
   const BlockCtrl* cell = battle().board[row][col];

@@ -4,6 +4,7 @@
 #include "engine/store/Prefs.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "scenes/BoardSetup.hpp"
 #include "scenes/Screens.hpp"
 #include "services/PoolCtrl.hpp"
 
@@ -75,36 +76,16 @@ void BattleFixture::ShootAt(int col) {
 }
 
 BlockCtrl* BattleFixture::Place(int row, int col, int value) {
-  BattleCtrl& b = battle();
-  b.RemoveSelected(row, col);
-  engine::GameObject* object = PoolCtrl::Instance()->GetObject(EntityType::Block);
-  object->SetParent(b.boardTrans, true);
-  object->SetLocalPosition({BattleCtrl::GetBlockX(col), BattleCtrl::GetBlockY(row), 0});
-  object->SetLocalScale({1, 1, 1});
-  auto* block = object->GetComponent<BlockCtrl>();
-  block->SetNumber(value);
-  block->SetSortingLayerAfterShooting();
-  b.board[row][col] = block;
-  return block;
+  EXPECT_EQ(board_setup::PlaceBlock(battle(), row, col, value), "");
+  return battle().board[row][col];
 }
 
 BlockCtrl* BattleFixture::PlaceCoin(int row, int col) {
-  BattleCtrl& b = battle();
-  b.RemoveSelected(row, col);
-  engine::GameObject* object = PoolCtrl::Instance()->GetObject(EntityType::Coin);
-  object->SetParent(b.boardTrans, true);
-  object->SetLocalPosition({BattleCtrl::GetBlockX(col), BattleCtrl::GetBlockY(row), 0});
-  object->SetLocalScale({1, 1, 1});
-  auto* coin = object->GetComponent<BlockCtrl>();
-  b.board[row][col] = coin;
-  b.hasCoinOnBoard = true;
-  return coin;
+  EXPECT_EQ(board_setup::PlaceCoin(battle(), row, col), "");
+  return battle().board[row][col];
 }
 
-void BattleFixture::SetBullet(int value) {
-  battle().curBullet->SetNumber(value);
-  battle().curBullet->SetSortingLayerBeforeShooting();
-}
+void BattleFixture::SetBullet(int value) { EXPECT_EQ(board_setup::SetBullet(battle(), value), ""); }
 
 int BattleFixture::Cell(int row, int col) {
   const BlockCtrl* cell = battle().board[row][col];

@@ -1,9 +1,9 @@
-#include "app/ScriptBoard.hpp"
+#include "scenes/BoardSetup.hpp"
 
 #include "board/BattleCtrl.hpp"
 #include "services/PoolCtrl.hpp"
 
-namespace app {
+namespace board_setup {
 
 namespace {
 
@@ -54,4 +54,4 @@ std::string SetBullet(BattleCtrl& battle, int value) {
   return {};
 }
 
-}  // namespace app
+}  // namespace board_setup

@@ -1,14 +1,14 @@
 #pragma once
-// Setting up the battle's board from a script, the way the battle tests do: a block or
-// a coin is taken from its pool and put in a cell; whatever the cell held goes back to
-// its pool first. Rows and columns must be on the board (the parser checks them).
+// Setting up the battle's board for scripts, tests and benchmarks: a block or a coin is
+// taken from its pool and put in a cell; whatever the cell held goes back to its pool
+// first. Rows and columns must be on the board (callers check them).
 // Each returns an empty text, or why it could not do it.
 
 #include <string>
 
 class BattleCtrl;
 
-namespace app {
+namespace board_setup {
 
 std::string PlaceBlock(BattleCtrl& battle, int row, int col, int value);
 // The coin counts as the board's coin, so the game adds no other until it is gone.
@@ -16,4 +16,4 @@ std::string PlaceCoin(BattleCtrl& battle, int row, int col);
 void EmptyCell(BattleCtrl& battle, int row, int col);
 std::string SetBullet(BattleCtrl& battle, int value);
 
-}  // namespace app
+}  // namespace board_setup
