@@ -82,7 +82,7 @@ void BattleCtrl::SetupWaittingStartTxtAnim() {
 
 void BattleCtrl::Update() {
   if (Prefs::GetInt("NEXTB", 0) == 1 && blankBlock != nullptr) blankBlock->SetActive(false);
-  if (HandleBackKey()) return;
+  HandleBackKey();
   if (HandleGameOverTest()) return;
   if (curGameState == GameSate::Pause || curGameState == GameSate::GameOver) return;
   const bool pressed = engine::Input::GetMouseButtonDown();
@@ -101,21 +101,20 @@ void BattleCtrl::Update() {
   HandleRemovalMode();
 }
 
-bool BattleCtrl::HandleBackKey() {
-  if (!engine::Input::GetBackKeyDown()) return false;
+void BattleCtrl::HandleBackKey() {
+  if (!engine::Input::GetBackKeyDown()) return;
   MenuCtrl& menus = *MenuCtrl::Instance();
   for (MenuBaseCtrl* blocking :
        {static_cast<MenuBaseCtrl*>(menus.menuCongrats), static_cast<MenuBaseCtrl*>(menus.menuContinue),
         static_cast<MenuBaseCtrl*>(menus.menuGameOver), static_cast<MenuBaseCtrl*>(menus.menuRate),
         static_cast<MenuBaseCtrl*>(menus.menuTheme)}) {
-    if (blocking != nullptr && blocking->gameObject().activeInHierarchy()) return false;
+    if (blocking != nullptr && blocking->gameObject().activeInHierarchy()) return;
   }
   if (menus.menuPause != nullptr && menus.menuPause->gameObject().activeInHierarchy()) {
     OnClickResume();
   } else {
     OnClickPause();
   }
-  return false;
 }
 
 void BattleCtrl::ResetBoosterKeys() {

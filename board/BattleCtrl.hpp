@@ -171,7 +171,7 @@ class BattleCtrl : public engine::Cloneable<BattleCtrl> {
   int pendingShiftRises_ = 0;  // blocks still rising into freed cells
 
   // frame loop
-  bool HandleBackKey();
+  void HandleBackKey();  // the frame goes on after it
   bool HandleGameOverTest();
   void Aim();
   void HandleRemovalMode();

@@ -8,6 +8,7 @@
 #include "services/AudioCtrl.hpp"
 #include "services/Setting.hpp"
 #include "services/SocialUtil.hpp"
+#include "services/SoundSwitch.hpp"
 
 void MenuGameOverCtrl::Show(int /*scoreVal*/, bool isDelayForAds) {
   engine::Tweens::Sequence()
@@ -30,16 +31,11 @@ bool MenuGameOverCtrl::ShouldOfferRate() {
 }
 
 void MenuGameOverCtrl::OnTouchBtnSound() {
-  AudioCtrl& audio = *AudioCtrl::Instance();
-  audio.SetEnableEffect(!audio.IsEnableEffect());
+  sound_switch::Flip();
   UpdateSoundDisplay();
 }
 
-void MenuGameOverCtrl::UpdateSoundDisplay() {
-  const bool on = AudioCtrl::Instance()->IsEnableEffect();
-  soundOnImg->SetEnabled(on);
-  soundOffImg->SetEnabled(!on);
-}
+void MenuGameOverCtrl::UpdateSoundDisplay() { sound_switch::Show(*soundOnImg, *soundOffImg); }
 
 void MenuGameOverCtrl::ApplyCurThemeAdditionalWork() {
   const Theme& theme = ThemeCtrl::Instance()->CurTheme();

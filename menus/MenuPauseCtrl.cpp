@@ -2,21 +2,17 @@
 
 #include "engine/core/World.hpp"
 #include "services/AudioCtrl.hpp"
+#include "services/SoundSwitch.hpp"
 
 void MenuPauseCtrl::Show() { gameObject().SetActive(true); }
 void MenuPauseCtrl::Hide() { gameObject().SetActive(false); }
 
 void MenuPauseCtrl::OnTouchBtnSound() {
-  AudioCtrl& audio = *AudioCtrl::Instance();
-  audio.SetEnableEffect(!audio.IsEnableEffect());
+  sound_switch::Flip();
   UpdateSoundDisplay();
 }
 
-void MenuPauseCtrl::UpdateSoundDisplay() {
-  const bool on = AudioCtrl::Instance()->IsEnableEffect();
-  soundOnImg->SetEnabled(on);
-  soundOffImg->SetEnabled(!on);
-}
+void MenuPauseCtrl::UpdateSoundDisplay() { sound_switch::Show(*soundOnImg, *soundOffImg); }
 
 void MenuPauseCtrl::RemapReferences(const engine::CloneMap& map) {
   MenuBaseCtrl::RemapReferences(map);
