@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -60,10 +61,16 @@ void AddClock(engine::World& world, Json& dump) {
 }
 
 // In the order of the dump; null until the battle is there.
-constexpr const char* kBattleFields[] = {
-    "state",      "isPlay", "score",   "record", "coins",          "boardY",      "speed",
-    "shootSpeed", "bullet", "preview", "board",  "hasCoinOnBoard", "congratsNum", "congratsThreshold",
-    "mergecount"};
+constexpr const char* kBattleFields[] = {"state",           "isPlay",
+                                         "score",           "record",
+                                         "coins",           "boardY",
+                                         "speed",           "shootSpeed",
+                                         "bullet",          "preview",
+                                         "board",           "hasCoinOnBoard",
+                                         "congratsNum",     "congratsThreshold",
+                                         "mergecount",      "didUseContinue",
+                                         "level",           "levelScore",
+                                         "scoreToNextLevel"};
 
 void AddBattle(const BattleCtrl& battle, Json& dump) {
   dump["state"] = GameSateName(battle.curGameState);
@@ -79,6 +86,12 @@ void AddBattle(const BattleCtrl& battle, Json& dump) {
   dump["congratsNum"] = battle.congratsNum;
   dump["congratsThreshold"] = battle.congratsThreshold;
   dump["mergecount"] = battle.mergecount;
+  dump["didUseContinue"] = battle.didUseContinue;
+  if (const LevelManager* levels = LevelManager::instance) {
+    dump["level"] = levels->CurrentLevel();
+    dump["levelScore"] = levels->CurrentScore();
+    dump["scoreToNextLevel"] = levels->scoreToNextLevel;
+  }
 }
 
 void AddBattleFields(Json& dump) {
@@ -87,6 +100,14 @@ void AddBattleFields(Json& dump) {
   dump["record"] = Setting::GetRecord();
   dump["coins"] = Setting::GetCoin();
   if (const BattleCtrl* battle = BattleCtrl::Instance()) AddBattle(*battle, dump);
+}
+
+// The stored record as JSON, or null when there is none (or it is not JSON at all).
+Json SavedOf() {
+  const std::optional<std::string> text = Setting::GetSavedGameData();
+  if (!text || text->empty()) return nullptr;
+  Json saved = Json::parse(*text, nullptr, false);
+  return saved.is_discarded() ? Json(nullptr) : saved;
 }
 
 Json PrefsOf(const engine::PreferenceStore& store) {
@@ -159,6 +180,7 @@ nlohmann::ordered_json StateDump::Snapshot() const {
   AddClock(host_.world(), dump);
   AddBattleFields(dump);
   dump["prefs"] = PrefsOf(host_.store());
+  dump["saved"] = SavedOf();
   dump["dialogs"] = DialogsOf(battle);
   dump["texts"] = TextsOf(battle);
   dump["sounds"] = SinceLastTake(host_.sounds(), soundsTaken_);

@@ -7,7 +7,8 @@
 //   BattleShoot.cpp      bullets, the preview and shots
 //   BattleMerge.cpp      merge resolution, scoring, the milestone banner
 //   BattleCoins.cpp      coins on the board
-//   BattleGameOver.cpp   the end of a game, continue and the saved-game stand-ins
+//   BattleGameOver.cpp   the end of a game and continue
+//   BattleSavedGame.cpp  the record of the game in progress: kept, stored, restored
 
 #include <array>
 #include <deque>
@@ -17,6 +18,7 @@
 #include "board/BlockCoor.hpp"
 #include "board/BlockCtrl.hpp"
 #include "board/GameSate.hpp"
+#include "board/SavedGameRecord.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -105,6 +107,8 @@ class BattleCtrl : public engine::Cloneable<BattleCtrl> {
   bool hasCongrats = false;
   int mergecount = 0;
   bool didUseContinue = false;
+  // The game as it stood at the last landing or finished turn; nothing until then.
+  std::optional<SavedGame> curGameData;
   std::deque<BlockCtrl*> blocksNeedCheckMerge;
   std::vector<bool> listToCheckGenCoin;
   bool hasCoinOnBoard = false;
@@ -204,4 +208,8 @@ class BattleCtrl : public engine::Cloneable<BattleCtrl> {
   void CheckAndAddCoinToBoard();
   void RefreshListToCheckGenCoin();
   void EarnCoin(BlockCtrl* blockCtrl);
+  // saved game
+  void RestoreSavedGame(const SavedGame& game);
+  void RestorePiece(const SavedBlock& piece);
+  void RestoreBullet(int value);
 };

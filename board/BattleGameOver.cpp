@@ -1,4 +1,4 @@
-// The end of a game, continuing it, and the record of the game in progress.
+// The end of a game and continuing it.
 
 #include <string>
 
@@ -32,6 +32,9 @@ void BattleCtrl::Continue() {
   }
   CloseContinueDialog();
   ToWaittingStartMode();
+  // The record still holds the board from before the game ended; a save now would
+  // bring the cleared rows back.
+  UpdateCurGameData(nullptr);
 }
 
 void BattleCtrl::GameOver() { ShowGameOverDialog(false); }
@@ -41,20 +44,9 @@ void BattleCtrl::ShowContinueDialog() { MenuCtrl::Instance()->menuContinue->Show
 void BattleCtrl::CloseContinueDialog() { MenuCtrl::Instance()->menuContinue->Hide(); }
 
 void BattleCtrl::ShowGameOverDialog(bool isDelayForAds) {
+  curGameData.reset();
   ClearGameData();
   MenuCtrl::Instance()->menuGameOver->Show(scoreVal, isDelayForAds);
 }
 
 void BattleCtrl::CloseGameOverDialog() { MenuCtrl::Instance()->menuGameOver->Hide(); }
-
-// The record of the game in progress arrives with the saved games; until then a game
-// lives in memory only and nothing is restored.
-void BattleCtrl::UpdateCurGameData(const BlockCoor* /*bulletCoor*/) {}
-
-void BattleCtrl::SaveGameData() {
-  if (curGameState == GameSate::GameOver) ClearGameData();
-}
-
-void BattleCtrl::ClearGameData() { Setting::SetSavedGameData(""); }
-
-void BattleCtrl::CheckAndRestoreSavedGameData() {}

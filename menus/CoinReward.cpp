@@ -41,7 +41,7 @@ Vec2 PivotInCanvas(const engine::RectTransform& rect) {
 
 }  // namespace
 
-void coinReward::Start() {
+void coinReward::Awake() {
   instance = this;
   initialPos.clear();
   initialRotation.clear();

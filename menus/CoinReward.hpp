@@ -38,7 +38,8 @@ class coinReward : public engine::Cloneable<coinReward> {
   void RemapReferences(const engine::CloneMap& map) override;
 
  protected:
-  void Start() override;
+  // Ready at load, before any Start: the battle may replay a restored turn in its own.
+  void Awake() override;
   void OnDestroy() override;
 
  private:

@@ -22,7 +22,7 @@ void SeedInt(const char* key, int value) {
 
 }  // namespace
 
-void LevelManager::Start() {
+void LevelManager::Awake() {
   SeedInt(kLevelKey, 1);
   SeedInt(kLevelValueKey, 0);
   SeedInt(kScoreToNextLevelKey, scoreToNextLevel);

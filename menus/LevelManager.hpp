@@ -38,11 +38,14 @@ class LevelManager : public engine::Cloneable<LevelManager> {
   void LoadData();
   // The doubled reward comes from the rewarded-video script instead.
   void OnClickDouble() {}
+  int CurrentLevel() const { return currentLevel; }
+  int CurrentScore() const { return currentScore; }  // points gathered in this level
 
   void RemapReferences(const engine::CloneMap& map) override;
 
  protected:
-  void Start() override;
+  // Ready at load, before any Start: the battle may replay a restored turn in its own.
+  void Awake() override;
   void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override { SaveProgress(); }

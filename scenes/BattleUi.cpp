@@ -10,6 +10,7 @@
 #include "engine/ui/Slider.hpp"
 #include "menus/BoosterController.hpp"
 #include "menus/CoinReward.hpp"
+#include "menus/FinalPanelCtrl.hpp"
 #include "menus/LevelManager.hpp"
 #include "menus/MenuBattleCtrl.hpp"
 #include "menus/MenuCongratsCtrl.hpp"
@@ -212,8 +213,13 @@ GameObject& BuildFinalPanel(Ui& ui) {
   engine::World& w = ui.world;
   BattleCtrl& b = ui.battle();
   GameObject& panel = ui.Dialog("gameOverPanel");
-  GameObject& box = ui.Box(panel, "gameOverBox", {140, 620, 800, 680});
-  ui_kit::Label(w, "gameOverTitle", box, {0, 540, 800, 110}, "GAME OVER", 84, kOrange);
+  auto& texts = panel.AddComponent<FinalPanelCtrl>();
+  GameObject& box = ui.Box(panel, "gameOverBox", {140, 560, 800, 800});
+  ui_kit::Label(w, "gameOverTitle", box, {0, 660, 800, 110}, "GAME OVER", 84, kOrange);
+  texts.scoreTxt = &ui_kit::Label(w, "finalScoreTxt", box, {0, 520, 800, 130}, "0", 110);
+  GameObject& crown = ui_kit::Element(w, "finalCrown", box, {270, 430, 60, 52});
+  ui_kit::AddImage(crown, ui.S("Crown"), kGold);
+  texts.recordTxt = &ui_kit::Label(w, "finalRecordTxt", box, {340, 420, 260, 70}, "0", 56, kGold);
   ui_kit::Button(w, "OnClickRestart", box, {200, 250, 400, 130}, ui.S("Button"), kGreen, "PLAY AGAIN",
                  [&b] { b.OnClickRestart(); });
   ui_kit::Button(w, "OnClickHome", box, {200, 90, 400, 120}, ui.S("Button"), kGrey, "HOME",

@@ -17,11 +17,35 @@ namespace {
 using Json = nlohmann::ordered_json;
 using script_test::RunText;
 
-const std::vector<std::string> kTopLevel = {
-    "screen",     "frame",   "time",    "timeScale",      "state",       "isPlay",
-    "score",      "record",  "coins",   "boardY",         "speed",       "shootSpeed",
-    "bullet",     "preview", "board",   "hasCoinOnBoard", "congratsNum", "congratsThreshold",
-    "mergecount", "prefs",   "dialogs", "texts",          "sounds",      "log"};
+const std::vector<std::string> kTopLevel = {"screen",
+                                            "frame",
+                                            "time",
+                                            "timeScale",
+                                            "state",
+                                            "isPlay",
+                                            "score",
+                                            "record",
+                                            "coins",
+                                            "boardY",
+                                            "speed",
+                                            "shootSpeed",
+                                            "bullet",
+                                            "preview",
+                                            "board",
+                                            "hasCoinOnBoard",
+                                            "congratsNum",
+                                            "congratsThreshold",
+                                            "mergecount",
+                                            "didUseContinue",
+                                            "level",
+                                            "levelScore",
+                                            "scoreToNextLevel",
+                                            "prefs",
+                                            "saved",
+                                            "dialogs",
+                                            "texts",
+                                            "sounds",
+                                            "log"};
 const std::vector<std::string> kDialogs = {"menuBattle",    "menuCongrats", "menuContinue", "menuGameOver",
                                            "menuPause",     "menuRate",     "menuTheme",    "boostersPanel",
                                            "gameOverPanel", "levelPanel",   "notiObject"};
@@ -53,6 +77,11 @@ TEST(ScriptDump, TheBattleIsDumpedWithEveryField) {
   EXPECT_EQ(dump["hasCoinOnBoard"], true);
   EXPECT_TRUE(dump["boardY"].is_number());
   EXPECT_EQ(dump["speed"], 0.3);
+  EXPECT_EQ(dump["didUseContinue"], false);
+  EXPECT_EQ(dump["level"], 1);
+  EXPECT_EQ(dump["levelScore"], 0);
+  EXPECT_EQ(dump["scoreToNextLevel"], 10);
+  EXPECT_TRUE(dump["saved"].is_null()) << "nothing is stored while the app is in front";
 }
 
 TEST(ScriptDump, SoundsAndLogLinesAreReportedOnce) {
@@ -81,7 +110,7 @@ TEST(ScriptDump, AScreenWithoutTheBattleDumpsNulls) {
   const Json dump = app::StateDump(host, log).Snapshot();
   EXPECT_EQ(KeysOf(dump), kTopLevel);
   EXPECT_EQ(dump["screen"], "Boot");
-  for (const char* field : {"state", "score", "board", "bullet", "boardY", "mergecount"})
+  for (const char* field : {"state", "score", "board", "bullet", "boardY", "mergecount", "level"})
     EXPECT_TRUE(dump[field].is_null()) << field;
   for (const auto& item : dump["dialogs"].items()) EXPECT_TRUE(item.value().is_null()) << item.key();
   for (const auto& item : dump["texts"].items()) EXPECT_TRUE(item.value().is_null()) << item.key();

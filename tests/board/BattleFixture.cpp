@@ -42,6 +42,17 @@ void BattleFixture::LoadBattle(const std::function<void()>& beforeLoad) {
   ASSERT_NE(BattleCtrl::Instance(), nullptr);
 }
 
+void BattleFixture::KillAndRelaunch() {
+  const fs::path atKill = folder.string() + "-at-kill";
+  fs::remove_all(atKill);
+  fs::create_directories(atKill);
+  if (fs::exists(folder)) fs::copy(folder, atKill, fs::copy_options::recursive);
+  host.reset();
+  fs::remove_all(folder);
+  fs::rename(atKill, folder);
+  LoadBattle();
+}
+
 engine::Vec2 BattleFixture::ScreenOf(float x, float y) const {
   return engine::Camera::main()->WorldToScreenPoint({x, y, 0});
 }

@@ -22,6 +22,9 @@ class BattleFixture : public ::testing::Test {
 
   // Builds the host and loads the battle screen; `beforeLoad` may seed the store.
   void LoadBattle(const std::function<void()>& beforeLoad = {});
+  // The system kills the app: what is on disk now is all the next start finds (the
+  // old host's closing writes are thrown away); then the battle loads again.
+  void KillAndRelaunch();
 
   BattleCtrl& battle() { return *BattleCtrl::Instance(); }
   engine::World& world() { return host->world(); }

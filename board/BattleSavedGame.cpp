@@ -1,0 +1,97 @@
+// The record of the game in progress: refreshed at every landing and finished turn,
+// stored when the app leaves the foreground, restored at the next start of the screen.
+
+#include <string>
+
+#include "board/BattleCtrl.hpp"
+#include "engine/core/Log.hpp"
+#include "menus/BoosterController.hpp"
+#include "services/PoolCtrl.hpp"
+#include "services/Setting.hpp"
+
+void BattleCtrl::UpdateCurGameData(const BlockCoor* bulletCoor) {
+  SavedGame game;
+  game.score = scoreVal;
+  game.boardPos = boardTrans->position().y;
+  game.boardMoveDownSpeed = boardMoveDownSpeed;
+  game.congratsNum = congratsNum;
+  game.didUseContinue = didUseContinue;
+  game.curBulletVal = curBullet == nullptr ? 0 : curBullet->curNumber;
+  for (int row = 0; row < MaxRowNum; ++row) {
+    for (int col = 0; col < ColNum; ++col) {
+      const BlockCtrl* cell = board[row][col];
+      if (cell != nullptr) game.blocks.push_back({row, col, cell->isCoin, cell->curNumber});
+    }
+  }
+  if (bulletCoor != nullptr) game.shootedBullet = *bulletCoor;
+  curGameData = std::move(game);
+}
+
+void BattleCtrl::SaveGameData() {
+  if (curGameState == GameSate::GameOver) {
+    curGameData.reset();
+    ClearGameData();
+    return;
+  }
+  // Nothing landed, finished or came back on this screen yet: whatever is stored stays.
+  if (!curGameData) return;
+  curGameData->boardPos = boardTrans->position().y;
+  Setting::SetSavedGameData(SavedGameToText(*curGameData));
+}
+
+void BattleCtrl::ClearGameData() { Setting::SetSavedGameData(""); }
+
+void BattleCtrl::CheckAndRestoreSavedGameData() {
+  const std::optional<std::string> text = Setting::GetSavedGameData();
+  if (!text) return;
+  SavedGameReading reading = ReadSavedGame(*text);
+  if (!reading.game) {
+    // A broken record costs the player that one game, never the app.
+    if (!reading.problem.empty()) engine::Log::Warning("Saved game not restored: " + reading.problem);
+    return;
+  }
+  curGameData = std::move(reading.game);
+  RestoreSavedGame(*curGameData);
+}
+
+void BattleCtrl::RestoreSavedGame(const SavedGame& game) {
+  scoreVal = game.score;
+  scoreTxt->SetText(std::to_string(scoreVal));
+  const engine::Vec3 at = boardTrans->position();
+  boardTrans->SetPosition({at.x, game.boardPos, 0});
+  boardMoveDownSpeed = game.boardMoveDownSpeed;
+  congratsNum = game.congratsNum;
+  didUseContinue = game.didUseContinue;
+  for (const SavedBlock& piece : game.blocks) RestorePiece(piece);
+  if (game.curBulletVal > 0) RestoreBullet(game.curBulletVal);
+  if (!game.shootedBullet) return;
+  // The landed shot's merges had not finished: the whole chain plays again.
+  curGameState = GameSate::ProcessingInput;
+  blocksNeedCheckMerge.push_back(board[game.shootedBullet->row][game.shootedBullet->col]);
+  MergeBoard();
+}
+
+void BattleCtrl::RestorePiece(const SavedBlock& piece) {
+  engine::GameObject* object =
+      PoolCtrl::Instance()->GetObject(piece.isCoin ? EntityType::Coin : EntityType::Block);
+  object->SetParent(boardTrans, true);
+  const engine::Vec2 cell = GetBlockPos(piece.row, piece.col);
+  object->SetLocalPosition({cell.x, cell.y, 0});
+  object->SetLocalScale({1, 1, 1});
+  auto* block = object->GetComponent<BlockCtrl>();
+  if (piece.isCoin) {
+    hasCoinOnBoard = true;
+  } else {
+    block->SetNumber(piece.curNumber);
+    block->SetSortingLayerAfterShooting();
+  }
+  board[piece.row][piece.col] = block;
+}
+
+void BattleCtrl::RestoreBullet(int value) {
+  GenBullet();
+  BoosterController::instance->boostersPanel->SetActive(false);
+  number = value;
+  curBullet->SetNumber(value);
+  curBullet->SetSortingLayerBeforeShooting();
+}
