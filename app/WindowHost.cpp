@@ -121,8 +121,12 @@ class WindowGame {
 
   void HandleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
-      case SDL_WINDOWEVENT_MINIMIZED: SetBackground(true); break;
-      case SDL_WINDOWEVENT_RESTORED: SetBackground(false); break;
+      // A window that is minimised or unmapped (hidden, or on another desktop under some
+      // window managers) is out of the player's sight, as an app in the background is.
+      case SDL_WINDOWEVENT_MINIMIZED:
+      case SDL_WINDOWEVENT_HIDDEN: SetBackground(true); break;
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_SHOWN: SetBackground(false); break;
       case SDL_WINDOWEVENT_CLOSE: closed_ = true; break;
       default: break;
     }

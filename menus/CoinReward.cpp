@@ -50,8 +50,10 @@ void coinReward::Awake() {
     initialPos.push_back(RectOf(coin).anchoredPosition());
     initialRotation.push_back(coin.localRotationZ());
   }
-  counter->SetText(std::to_string(Setting::GetCoin()));
 }
+
+// After the battle's first activation, which gives a new player the first coins.
+void coinReward::Start() { counter->SetText(std::to_string(Setting::GetCoin())); }
 
 void coinReward::OnDestroy() {
   if (instance == this) instance = nullptr;

@@ -40,6 +40,7 @@ class coinReward : public engine::Cloneable<coinReward> {
  protected:
   // Ready at load, before any Start: the battle may replay a restored turn in its own.
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
 
  private:

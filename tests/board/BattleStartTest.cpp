@@ -14,6 +14,8 @@ TEST_F(BattleStartTest, AFreshInstallationSeedsItsKeys) {
     EXPECT_EQ(Prefs::GetInt(key, -1), 0) << key;
   }
   EXPECT_EQ(Prefs::GetInt("Setting_KeyCoin"), 50);
+  EXPECT_EQ(world().FindObject("counter")->GetComponent<engine::Text>()->text(), "50")
+      << "the coin counter shows the first coins";
   EXPECT_EQ(Prefs::GetInt("Setting_KeyPlayCount"), 1);
   EXPECT_EQ(battle().curGameState, GameSate::WaittingStart);
   EXPECT_EQ(battle().curBullet, nullptr) << "the play button makes the first bullet";

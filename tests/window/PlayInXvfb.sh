@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Plays the real game in a window under Xvfb the way a person would: presses PLAY,
 # taps to start, shoots a block, takes a screenshot and checks that a board was drawn
-# and the game is still running; then ends it with SIGTERM and checks that it quit
-# cleanly and wrote the store. Exits 77 (skipped) when Xvfb or xdotool is missing.
+# and the game is still running. Then hides the window (the game goes to the
+# background and stores the game in progress), kills it the way a phone would, starts
+# it again on the same data and checks that the game came back (no boosters panel in
+# front of it). Last it ends the game with SIGTERM and checks that it quit cleanly and
+# wrote the store. Exits 77 (skipped) when Xvfb or xdotool is missing.
 set -euo pipefail
 game=$1
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v import >/dev/null || exit 77
@@ -20,25 +23,40 @@ trap cleanup EXIT
 export DISPLAY=$display SDL_AUDIODRIVER=dummy
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 
-"$game" --data-dir "$work/data" >"$work/out.log" 2>&1 &
-pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name Twofold | head -n 1)
-[ -n "$window" ] || { echo "no window"; cat "$work/out.log"; exit 1; }
-sleep 1
-eval "$(xdotool getwindowgeometry --shell "$window")"  # WIDTH, HEIGHT
+start_game() {
+  "$game" --data-dir "$work/data" >>"$work/out.log" 2>&1 &
+  pid=$!
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name Twofold | head -n 1)
+  [ -n "$window" ] || { echo "no window"; cat "$work/out.log"; exit 1; }
+  sleep 1
+  eval "$(xdotool getwindowgeometry --shell "$window")"  # WIDTH, HEIGHT
+}
+start_game
 
 # A point given in the game's 1080 x 1920 canvas (origin bottom-left) inside the window,
 # which letterboxes the game to 9:16.
-press() {
-  local scale offx offy x y
+window_point() {
+  local scale offx offy
   scale=$(echo "if ($WIDTH / 1080 < $HEIGHT / 1920) $WIDTH / 1080 else $HEIGHT / 1920" | bc -l)
   offx=$(echo "($WIDTH - 1080 * $scale) / 2" | bc -l)
   offy=$(echo "($HEIGHT - 1920 * $scale) / 2" | bc -l)
-  x=$(printf '%.0f' "$(echo "$offx + $1 * $scale" | bc -l)")
-  y=$(printf '%.0f' "$(echo "$offy + (1920 - $2) * $scale" | bc -l)")
-  xdotool mousemove --window "$window" "$x" "$y"
+  printf '%.0f %.0f' "$(echo "$offx + $1 * $scale" | bc -l)" "$(echo "$offy + (1920 - $2) * $scale" | bc -l)"
+}
+press() {
+  local point
+  point=$(window_point "$1" "$2")
+  xdotool mousemove --window "$window" ${point% *} ${point#* }
   sleep 0.1
 }
+# Whether the window shows the green of the PLAY button at its place on the panel.
+play_button_shown() {
+  local point pixel
+  point=$(window_point 540 650)
+  import -window "$window" "$work/probe.png"
+  pixel=$(convert "$work/probe.png" -format "%[fx:int(255*p{${point% *},${point#* }}.g)] %[fx:int(255*p{${point% *},${point#* }}.r)]" info:)
+  [ "${pixel% *}" -gt 140 ] && [ "${pixel#* }" -lt 110 ]
+}
+play_button_shown || { echo "no PLAY button on a fresh start"; exit 1; }
 press 540 650 && xdotool click 1 && sleep 0.5          # PLAY on the boosters panel
 press 540 1100 && xdotool click 1 && sleep 0.5         # the start tap
 press 540 1100 && xdotool mousedown 1 && sleep 0.3     # aim at the middle column
@@ -50,11 +68,18 @@ echo "screenshot colours: $colours"
 [ "$colours" -gt 40 ] || { echo "the window looks empty"; exit 1; }
 kill -0 "$pid" || { echo "the game died"; cat "$work/out.log"; exit 1; }
 
+xdotool windowunmap "$window" && sleep 1
+grep -q '"Setting_KeySavedGameData": "{' "$work/data/prefs.json" || { echo "no saved game on disk"; exit 1; }
+kill -KILL "$pid"
+wait "$pid" 2>/dev/null || true
+start_game
+play_button_shown && { echo "the saved game did not come back"; exit 1; }
+
 kill -TERM "$pid"
 status=0
 wait "$pid" || status=$?
 pid=
 [ "$status" -eq 0 ] || { echo "exit status $status"; cat "$work/out.log"; exit 1; }
-grep -q '"Setting_KeyPlayCount": 1' "$work/data/prefs.json" || { echo "store not written"; exit 1; }
+grep -q '"Setting_KeyPlayCount": 2' "$work/data/prefs.json" || { echo "store not written"; exit 1; }
 grep -q '"COUNT"' "$work/data/prefs.json"
-echo "played in a window and quit cleanly"
+echo "played in a window, came back after a kill and quit cleanly"
