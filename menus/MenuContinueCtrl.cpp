@@ -51,6 +51,8 @@ void MenuContinueCtrl::CoinReviveClick() {
 
 void MenuContinueCtrl::OnTouchBtn_YesContinue() { ContinueGame(); }
 
+void MenuContinueCtrl::OnEvent_VideoRewarded(const void* /*sender*/, const void* /*data*/) { ContinueGame(); }
+
 void MenuContinueCtrl::ContinueGame() {
   Hide();
   BattleCtrl::Instance()->Continue();

@@ -35,6 +35,8 @@ class MenuContinueCtrl : public engine::Cloneable<MenuContinueCtrl, MenuBaseCtrl
   void OnTouchBtn_Close();
   void CloseReviveNow();
   void EndGame();
+  // The reward of a rewarded video: a free continue. Nothing subscribes it yet.
+  void OnEvent_VideoRewarded(const void* sender, const void* data);
 
   void ApplyCurThemeAdditionalWork() override;
   void RemapReferences(const engine::CloneMap& map) override;

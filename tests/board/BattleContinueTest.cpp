@@ -141,6 +141,35 @@ TEST_F(BattleContinueTest, ACoinReviveCostsAHundredAndTheBoardWaitsForATap) {
   }
 }
 
+TEST_F(BattleContinueTest, EveryShowingStartsFromTheSameOfferAndAFreeContinueCostsNothing) {
+  LoadBattle([] { Prefs::SetInt("Setting_KeyCoin", 40); });
+  StartGame();
+  battle().scoreVal = 96;
+  LoseTheGame();
+  MenuContinueCtrl& dialog = *MenuContinueCtrl::instance;
+  EXPECT_EQ(dialog.scoreTxt->text(), "96");
+  ASSERT_TRUE(Click("OnTouchBtn_WatchAds"));
+  EXPECT_TRUE(Shown("menuContinue")) << "no advertisement, no reward: the offer stays";
+  // Whatever the last showing ended with, the next one starts afresh.
+  dialog.waitingPanel->SetActive(true);
+  dialog.noAdsToShow->SetActive(true);
+  dialog.freeAdsBtn->SetActive(true);
+  dialog.filledTimerImage->SetFillAmount(0.25f);
+  dialog.OnEvent_VideoRewarded(nullptr, nullptr);
+  EXPECT_FALSE(Shown("menuContinue"));
+  EXPECT_EQ(battle().curGameState, GameSate::WaittingStart);
+  EXPECT_EQ(Setting::GetCoin(), 40);
+  EXPECT_EQ(Prefs::GetInt("gameOverCount", 0), 0) << "only paid continues count";
+  PressAt(0, 0);
+  LoseTheGame();
+  ASSERT_TRUE(Shown("menuContinue"));
+  EXPECT_FALSE(dialog.waitingPanel->activeSelf());
+  EXPECT_FALSE(dialog.noAdsToShow->activeSelf());
+  EXPECT_FALSE(dialog.freeAdsBtn->activeSelf());
+  EXPECT_TRUE(dialog.withAdsBtn->activeSelf());
+  EXPECT_FLOAT_EQ(dialog.filledTimerImage->fillAmount(), 1);
+}
+
 TEST_F(BattleContinueTest, TwoPaidContinuesAreAllAcrossGamesUntilTheFinalPanelOpens) {
   LoadBattle([] { Prefs::SetInt("Setting_KeyCoin", 1000); });
   StartGame();
