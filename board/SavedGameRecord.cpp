@@ -174,6 +174,11 @@ std::string SavedGameToText(const SavedGame& game) { return SavedGameToJson(game
 SavedGameReading ReadSavedGame(std::string_view text) {
   SavedGameReading reading;
   if (text.empty()) return reading;
+  // The JSON parser stops at a NUL byte; whatever hides behind one is not a record.
+  if (text.find('\0') != std::string_view::npos) {
+    reading.problem = "the stored text is not JSON";
+    return reading;
+  }
   const Json record = Json::parse(text.begin(), text.end(), nullptr, false);
   if (record.is_discarded()) {
     reading.problem = "the stored text is not JSON";

@@ -9,7 +9,8 @@
 // object; anything else counts as unreadable. Inside "values", entries that are
 // neither an integer within int32 nor a string (floats such as 5.0, booleans,
 // null, arrays, objects, numbers out of range) are skipped and counted, so one
-// odd entry does not cost the player the rest of the file.
+// odd entry does not cost the player the rest of the file. Reading stops at a NUL
+// byte: a file that is whole up to one still gives the player's progress.
 
 #include <cstddef>
 #include <optional>

@@ -1,6 +1,9 @@
 // A game in progress survives the app being sent away and killed; a finished game or a
 // broken record never comes back.
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "board/SavedGameRecord.hpp"
@@ -240,6 +243,36 @@ TEST_F(BattleSavedGameTest, ABrokenOrTamperedRecordStartsANewGame) {
     host.reset();
     std::filesystem::remove_all(folder);
   }
+}
+
+// The inputs kept from fuzzing the reader, played through a real start of the screen:
+// each restores a game that plays on, or nothing at all.
+TEST_F(BattleSavedGameTest, EveryKeptFuzzInputRestoresAPlayableGameOrNothing) {
+  std::size_t restored = 0, refused = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(TWOFOLD_CORPUS_DIR "/saved_game")) {
+    SCOPED_TRACE(entry.path().filename().string());
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    engine::LogCapture log;
+    LoadBattle([&] { Setting::SetSavedGameData(text); });
+    if (battle().curGameData) {
+      ++restored;
+      EXPECT_EQ(log.CountContaining("Saved game not restored"), 0u);
+      WaitForTurnEnd();
+      host->RunFor(1);
+      if (battle().curGameState == GameSate::WaittingStart) TapAt(0, 0);
+      EXPECT_NE(battle().curGameState, GameSate::ProcessingInput);
+    } else {
+      ++refused;
+      EXPECT_EQ(log.CountContaining("Saved game not restored"), 1u);
+      EXPECT_TRUE(BoardIsEmpty());
+      EXPECT_TRUE(BoostersPanelShown());
+    }
+    host.reset();
+    std::filesystem::remove_all(folder);
+  }
+  EXPECT_GT(restored, 3u);
+  EXPECT_GT(refused, 10u);
 }
 
 TEST_F(BattleSavedGameTest, AnyJsonNumberReadsWhereANumberBelongs) {
