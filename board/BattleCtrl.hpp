@@ -24,6 +24,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "services/EntityType.hpp"
 
 class BattleCtrl : public engine::Cloneable<BattleCtrl> {
  public:
@@ -133,6 +134,10 @@ class BattleCtrl : public engine::Cloneable<BattleCtrl> {
   void OnClickHome();
   void OnClickRestart();
   void RemoveSelected(int i, int j);
+  // A fresh block or coin from the pools, resting in an empty cell of the board; a coin
+  // becomes the board's coin. Used by restoring and by the board set-up of scripts.
+  BlockCtrl* PlaceNewBlock(int row, int col, int value);
+  BlockCtrl* PlaceNewCoin(int row, int col);
   void UpdateCurGameData(const BlockCoor* bulletCoor);
   void SaveGameData();
   void ClearGameData();
@@ -210,6 +215,6 @@ class BattleCtrl : public engine::Cloneable<BattleCtrl> {
   void EarnCoin(BlockCtrl* blockCtrl);
   // saved game
   void RestoreSavedGame(const SavedGame& game);
-  void RestorePiece(const SavedBlock& piece);
+  BlockCtrl* PlaceNewPiece(int row, int col, EntityType type);
   void RestoreBullet(int value);
 };

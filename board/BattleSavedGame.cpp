@@ -62,7 +62,13 @@ void BattleCtrl::RestoreSavedGame(const SavedGame& game) {
   boardMoveDownSpeed = game.boardMoveDownSpeed;
   congratsNum = game.congratsNum;
   didUseContinue = game.didUseContinue;
-  for (const SavedBlock& piece : game.blocks) RestorePiece(piece);
+  for (const SavedBlock& piece : game.blocks) {
+    if (piece.isCoin) {
+      PlaceNewCoin(piece.row, piece.col);
+    } else {
+      PlaceNewBlock(piece.row, piece.col, piece.curNumber);
+    }
+  }
   if (game.curBulletVal > 0) RestoreBullet(game.curBulletVal);
   if (!game.shootedBullet) return;
   // The landed shot's merges had not finished: the whole chain plays again.
@@ -71,21 +77,27 @@ void BattleCtrl::RestoreSavedGame(const SavedGame& game) {
   MergeBoard();
 }
 
-void BattleCtrl::RestorePiece(const SavedBlock& piece) {
-  engine::GameObject* object =
-      PoolCtrl::Instance()->GetObject(piece.isCoin ? EntityType::Coin : EntityType::Block);
+BlockCtrl* BattleCtrl::PlaceNewPiece(int row, int col, EntityType type) {
+  engine::GameObject* object = PoolCtrl::Instance()->GetObject(type);
   object->SetParent(boardTrans, true);
-  const engine::Vec2 cell = GetBlockPos(piece.row, piece.col);
+  const engine::Vec2 cell = GetBlockPos(row, col);
   object->SetLocalPosition({cell.x, cell.y, 0});
   object->SetLocalScale({1, 1, 1});
-  auto* block = object->GetComponent<BlockCtrl>();
-  if (piece.isCoin) {
-    hasCoinOnBoard = true;
-  } else {
-    block->SetNumber(piece.curNumber);
-    block->SetSortingLayerAfterShooting();
-  }
-  board[piece.row][piece.col] = block;
+  BlockCtrl* piece = object->GetComponent<BlockCtrl>();
+  board[row][col] = piece;
+  return piece;
+}
+
+BlockCtrl* BattleCtrl::PlaceNewBlock(int row, int col, int value) {
+  BlockCtrl* block = PlaceNewPiece(row, col, EntityType::Block);
+  block->SetNumber(value);
+  block->SetSortingLayerAfterShooting();
+  return block;
+}
+
+BlockCtrl* BattleCtrl::PlaceNewCoin(int row, int col) {
+  hasCoinOnBoard = true;
+  return PlaceNewPiece(row, col, EntityType::Coin);
 }
 
 void BattleCtrl::RestoreBullet(int value) {

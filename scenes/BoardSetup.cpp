@@ -7,40 +7,24 @@ namespace board_setup {
 
 namespace {
 
-// A fresh piece from the pool, resting in the cell (not yet in the board array).
-BlockCtrl* TakeIntoCell(BattleCtrl& battle, int row, int col, EntityType type) {
-  PoolCtrl* pools = PoolCtrl::Instance();
-  if (pools == nullptr || battle.boardTrans == nullptr) return nullptr;
+// The board's cell emptied, with the pools there to take a new piece from.
+bool ReadyToPlace(BattleCtrl& battle, int row, int col) {
+  if (PoolCtrl::Instance() == nullptr || battle.boardTrans == nullptr) return false;
   battle.RemoveSelected(row, col);
-  engine::GameObject* object = pools->GetObject(type);
-  if (object == nullptr) return nullptr;
-  auto* piece = object->GetComponent<BlockCtrl>();
-  if (piece == nullptr) {
-    pools->ReleaseObject(object);
-    return nullptr;
-  }
-  object->SetParent(battle.boardTrans, true);
-  object->SetLocalPosition({BattleCtrl::GetBlockX(col), BattleCtrl::GetBlockY(row), 0});
-  object->SetLocalScale({1, 1, 1});
-  return piece;
+  return true;
 }
 
 }  // namespace
 
 std::string PlaceBlock(BattleCtrl& battle, int row, int col, int value) {
-  BlockCtrl* block = TakeIntoCell(battle, row, col, EntityType::Block);
-  if (block == nullptr) return "no block to place: the battle's pools are not there";
-  block->SetNumber(value);
-  block->SetSortingLayerAfterShooting();
-  battle.board[row][col] = block;
+  if (!ReadyToPlace(battle, row, col)) return "no block to place: the battle's pools are not there";
+  battle.PlaceNewBlock(row, col, value);
   return {};
 }
 
 std::string PlaceCoin(BattleCtrl& battle, int row, int col) {
-  BlockCtrl* coin = TakeIntoCell(battle, row, col, EntityType::Coin);
-  if (coin == nullptr) return "no coin to place: the battle's pools are not there";
-  battle.board[row][col] = coin;
-  battle.hasCoinOnBoard = true;
+  if (!ReadyToPlace(battle, row, col)) return "no coin to place: the battle's pools are not there";
+  battle.PlaceNewCoin(row, col);
   return {};
 }
 
