@@ -49,6 +49,20 @@ TEST_F(BattleLevelTest, TheTenthMergePausesTheGameWithTheLevelPanelAndResumingPa
   EXPECT_EQ(world().time().timeScale, 1);
 }
 
+TEST_F(BattleLevelTest, ALevelPaidByTheDoubleRewardPaysNothingMoreOnResume) {
+  LoadBattle();
+  StartGame();
+  levels().AddScore(10);
+  host->RunFor(1.6);
+  ASSERT_TRUE(PanelShown());
+  levels().isDouble = true;  // what the rewarded video sets, with its own 10 coins
+  const int coins = Setting::GetCoin();
+  ASSERT_TRUE(Click("OnLevelClickResume"));
+  EXPECT_EQ(Setting::GetCoin(), coins);
+  EXPECT_FALSE(PanelShown());
+  EXPECT_EQ(battle().curGameState, GameSate::WaittingInput);
+}
+
 TEST_F(BattleLevelTest, ProgressSurvivesAKillAfterTheAppWentAway) {
   LoadBattle([] {
     Prefs::SetInt("LEVEL", 3);
