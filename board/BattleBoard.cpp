@@ -3,8 +3,8 @@
 #include "board/BattleCtrl.hpp"
 #include "services/PoolCtrl.hpp"
 
-engine::GameObject* BattleCtrl::TakeFromPool(int entityType) {
-  return PoolCtrl::Instance()->GetObject(static_cast<EntityType>(entityType));
+engine::GameObject* BattleCtrl::TakeFromPool(EntityType entityType) {
+  return PoolCtrl::Instance()->GetObject(entityType);
 }
 
 BlockCoor BattleCtrl::GetCoorByBlock(const BlockCtrl* block) const {
@@ -52,7 +52,7 @@ void BattleCtrl::RemoveSelected(int i, int j) {
 void BattleCtrl::GenPlaceholders() {
   for (int row = -1; row >= -PlaceholderRowNum; --row) {
     for (int col = 0; col < ColNum; ++col) {
-      engine::GameObject* tile = TakeFromPool(static_cast<int>(EntityType::BlockPlaceholder));
+      engine::GameObject* tile = TakeFromPool(EntityType::BlockPlaceholder);
       tile->SetParent(boardTrans, true);
       tile->SetLocalPosition({GetBlockX(col), GetBlockY(row), 0});
       tile->SetLocalScale({BlockScale, BlockScale, 1});
@@ -60,7 +60,7 @@ void BattleCtrl::GenPlaceholders() {
     }
   }
   for (int col = 0; col < ColNum; ++col) {
-    engine::GameObject* tile = TakeFromPool(static_cast<int>(EntityType::BlockPlaceholder));
+    engine::GameObject* tile = TakeFromPool(EntityType::BlockPlaceholder);
     const float x = GetBlockX(col);
     tile->SetLocalPosition({x, -8.58f, 0});
     tile->SetLocalScale({BlockScale, BlockScale, 1});

@@ -138,6 +138,8 @@ class BattleCtrl : public engine::Cloneable<BattleCtrl> {
   // becomes the board's coin. Used by restoring and by the board set-up of scripts.
   BlockCtrl* PlaceNewBlock(int row, int col, int value);
   BlockCtrl* PlaceNewCoin(int row, int col);
+  // The bullet in the launcher takes this value, drawn over the launcher.
+  void SetBulletNumber(int value);
   void UpdateCurGameData(const BlockCoor* bulletCoor);
   void SaveGameData();
   void ClearGameData();
@@ -196,7 +198,7 @@ class BattleCtrl : public engine::Cloneable<BattleCtrl> {
   void ResetBoosterKeys();
   // board
   void GenPlaceholders();
-  engine::GameObject* TakeFromPool(int entityType);
+  engine::GameObject* TakeFromPool(EntityType entityType);
   // shots
   void ShootToCol(int col);
   void OnShotLanded(BlockCtrl* shot, int targetRow, int col);

@@ -6,7 +6,6 @@
 #include "board/BattleCtrl.hpp"
 #include "engine/core/Log.hpp"
 #include "menus/BoosterController.hpp"
-#include "services/PoolCtrl.hpp"
 #include "services/Setting.hpp"
 
 void BattleCtrl::UpdateCurGameData(const BlockCoor* bulletCoor) {
@@ -78,7 +77,7 @@ void BattleCtrl::RestoreSavedGame(const SavedGame& game) {
 }
 
 BlockCtrl* BattleCtrl::PlaceNewPiece(int row, int col, EntityType type) {
-  engine::GameObject* object = PoolCtrl::Instance()->GetObject(type);
+  engine::GameObject* object = TakeFromPool(type);
   object->SetParent(boardTrans, true);
   const engine::Vec2 cell = GetBlockPos(row, col);
   object->SetLocalPosition({cell.x, cell.y, 0});
@@ -103,7 +102,5 @@ BlockCtrl* BattleCtrl::PlaceNewCoin(int row, int col) {
 void BattleCtrl::RestoreBullet(int value) {
   GenBullet();
   BoosterController::instance->boostersPanel->SetActive(false);
-  number = value;
-  curBullet->SetNumber(value);
-  curBullet->SetSortingLayerBeforeShooting();
+  SetBulletNumber(value);
 }

@@ -35,9 +35,7 @@ void BattleCtrl::GenBullet() {
     // With a preview on this screen the bullet takes its value; without one (a screen
     // reloaded with the booster still on) the first preview is drawn now instead.
     if (Prefs::GetInt("COUNT", 0) == 1 && rand != 0) {
-      number = rand;
-      curBullet->SetNumber(number);
-      curBullet->SetSortingLayerBeforeShooting();
+      SetBulletNumber(rand);
       NextBlock();
       return;
     }
@@ -53,6 +51,10 @@ void BattleCtrl::GenBullet() {
   } else {
     value = RandomBulletValue();
   }
+  SetBulletNumber(value);
+}
+
+void BattleCtrl::SetBulletNumber(int value) {
   number = value;
   curBullet->SetNumber(number);
   curBullet->SetSortingLayerBeforeShooting();

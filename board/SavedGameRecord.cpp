@@ -83,13 +83,11 @@ bool ReadBlock(Reader& reader, const Json& element, SavedBlock& block) {
     block.curNumber = 0;
     return true;
   }
-  double value = 0;
-  if (!reader.Number(element, "curNumber", 0, value)) return false;
-  if (value != std::floor(value) || value < SavedGame::MinBlockValue || value > SavedGame::MaxBlockValue ||
-      !IsBlockValue(static_cast<int>(value))) {
-    return reader.Fail("a block's \"curNumber\" is not a power of two from 2 to 2^30");
+  if (!reader.Whole(element, "curNumber", SavedGame::MinBlockValue, SavedGame::MaxBlockValue,
+                    block.curNumber)) {
+    return false;
   }
-  block.curNumber = static_cast<int>(value);
+  if (!IsBlockValue(block.curNumber)) return reader.Fail("a block's \"curNumber\" is not a power of two");
   return true;
 }
 

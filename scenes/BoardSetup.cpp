@@ -32,9 +32,7 @@ void EmptyCell(BattleCtrl& battle, int row, int col) { battle.RemoveSelected(row
 
 std::string SetBullet(BattleCtrl& battle, int value) {
   if (battle.curBullet == nullptr) return "there is no bullet in the launcher yet (press PLAY first)";
-  battle.number = value;
-  battle.curBullet->SetNumber(value);
-  battle.curBullet->SetSortingLayerBeforeShooting();
+  battle.SetBulletNumber(value);
   return {};
 }
 

@@ -75,8 +75,7 @@ TEST_F(BattleContinueTest, AContinueClearsTheFourLowestRowsOrLiftsANearlyEmptyBo
     EXPECT_TRUE(battle().didUseContinue);
     EXPECT_EQ(battle().curGameState, GameSate::WaittingStart);
     EXPECT_TRUE(Shown("waittingStartTxt"));
-    host.reset();
-    std::filesystem::remove_all(folder);
+    CloseBattle();
   }
 }
 
@@ -94,8 +93,7 @@ TEST_F(BattleContinueTest, CoinsInTheClearedRowsGoWithTheBlocksAndLetNewCoinsCom
     battle().Continue();
     EXPECT_EQ(Cell(c.coinRow, 3), c.kept ? -1 : 0);
     EXPECT_EQ(battle().hasCoinOnBoard, c.kept);
-    host.reset();
-    std::filesystem::remove_all(folder);
+    CloseBattle();
   }
 }
 
@@ -136,8 +134,7 @@ TEST_F(BattleContinueTest, ACoinReviveCostsAHundredAndTheBoardWaitsForATap) {
       PressAt(0, 0);
       EXPECT_EQ(battle().curGameState, GameSate::WaittingInput);
     }
-    host.reset();
-    std::filesystem::remove_all(folder);
+    CloseBattle();
   }
 }
 

@@ -23,7 +23,9 @@ void BattleFixture::SetUp() {
   fs::remove_all(folder);
 }
 
-void BattleFixture::TearDown() {
+void BattleFixture::TearDown() { CloseBattle(); }
+
+void BattleFixture::CloseBattle() {
   host.reset();
   fs::remove_all(folder);
 }

@@ -25,6 +25,8 @@ class BattleFixture : public ::testing::Test {
   // The system kills the app: what is on disk now is all the next start finds (the
   // old host's closing writes are thrown away); then the battle loads again.
   void KillAndRelaunch();
+  // Ends the battle and forgets its store: the next LoadBattle is a fresh installation.
+  void CloseBattle();
 
   BattleCtrl& battle() { return *BattleCtrl::Instance(); }
   engine::World& world() { return host->world(); }

@@ -77,8 +77,7 @@ TEST_F(BattleFrameLoopTest, TheGameEndsWhenTheCellBelowTheDeepestBlockReachesThe
       host->RunFor(0.6);  // the shake ends and the continue dialog opens
       EXPECT_TRUE(MenuCtrl::Instance()->menuContinue->gameObject().activeSelf()) << c.name;
     }
-    host.reset();
-    std::filesystem::remove_all(folder);
+    CloseBattle();
   }
 }
 

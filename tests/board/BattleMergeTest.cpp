@@ -78,8 +78,7 @@ TEST_F(BattleMergeTest, NeighbourRulesPickTheSurvivorAndCloseTheColumns) {
     EXPECT_EQ(Describe(Occupied()), Describe(c.after)) << c.name;
     EXPECT_EQ(battle().scoreVal, c.score) << c.name;
     EXPECT_EQ(battle().scoreTxt->text(), std::to_string(c.score)) << c.name;
-    host.reset();
-    std::filesystem::remove_all(folder);
+    CloseBattle();
   }
 }
 
@@ -179,8 +178,7 @@ TEST_F(BattleMergeTest, AStreakOfThreeMergesPaysTenCoins) {
     host->RunFor(0.6);
     EXPECT_EQ(Prefs::GetInt("Setting_KeyCoin") - coins, c.coins) << c.merges << " merges";
     EXPECT_EQ(battle().mergecount, 0);
-    host.reset();
-    std::filesystem::remove_all(folder);
+    CloseBattle();
   }
 }
 

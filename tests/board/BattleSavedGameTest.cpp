@@ -240,8 +240,7 @@ TEST_F(BattleSavedGameTest, ABrokenOrTamperedRecordStartsANewGame) {
     EXPECT_EQ(battle().curGameState, GameSate::WaittingStart);
     EXPECT_FLOAT_EQ(battle().boardMoveDownSpeed, BattleCtrl::BoardMoveDownMilestone1Speed);
     EXPECT_TRUE(BoostersPanelShown());
-    host.reset();
-    std::filesystem::remove_all(folder);
+    CloseBattle();
   }
 }
 
@@ -268,8 +267,7 @@ TEST_F(BattleSavedGameTest, EveryKeptFuzzInputRestoresAPlayableGameOrNothing) {
       EXPECT_TRUE(BoardIsEmpty());
       EXPECT_TRUE(BoostersPanelShown());
     }
-    host.reset();
-    std::filesystem::remove_all(folder);
+    CloseBattle();
   }
   EXPECT_GT(restored, 3u);
   EXPECT_GT(refused, 10u);

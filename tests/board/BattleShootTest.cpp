@@ -94,8 +94,7 @@ TEST_F(BattleShootTest, FlightTimeGrowsWithDistanceAndShotSpeed) {
     const double released = world().time().time;
     while (battle().board[0][0] == nullptr && world().time().time - released < 2) host->Frame();
     EXPECT_NEAR(world().time().time - released, c.seconds, 1.5 / 60) << c.speed;
-    host.reset();
-    std::filesystem::remove_all(folder);
+    CloseBattle();
   }
 }
 

@@ -38,8 +38,7 @@ TEST_F(BattleStartTest, TheRecordChoosesTheStartingSpeed) {
     LoadBattle([&] { Prefs::SetInt("Setting_KeyRecord", c.record); });
     EXPECT_FLOAT_EQ(battle().boardMoveDownSpeed, c.speed) << c.record;
     EXPECT_EQ(battle().recordTxt->text(), std::to_string(c.record));
-    host.reset();
-    std::filesystem::remove_all(folder);
+    CloseBattle();
   }
 }
 
