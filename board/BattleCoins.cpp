@@ -32,7 +32,8 @@ void BattleCtrl::CheckAndAddCoinToBoard() {
   coin->SetLocalScale({0, 0, 0});
   engine::Tweens::Sequence()
       .Append(engine::DOScale(*coin, 1.1f, 0.15f))
-      .Append(engine::DOScale(*coin, 1.0f, 0.1f));
+      .Append(engine::DOScale(*coin, 1.0f, 0.1f))
+      .SetLink(*coin);
 }
 
 void BattleCtrl::EarnCoin(BlockCtrl* blockCtrl) {

@@ -75,7 +75,8 @@ void BattleCtrl::SetupWaittingStartTxtAnim() {
   engine::Tweens::Sequence()
       .Append(engine::DOScale(*waittingStartTxt, 1.1f, 1))
       .Append(engine::DOScale(*waittingStartTxt, 1.0f, 1))
-      .SetLoops(-1);
+      .SetLoops(-1)
+      .SetLink(*waittingStartTxt);
 }
 
 // --- the frame loop -------------------------------------------------------------------
@@ -102,7 +103,7 @@ void BattleCtrl::Update() {
 }
 
 void BattleCtrl::HandleBackKey() {
-  if (!engine::Input::GetBackKeyDown()) return;
+  if (!engine::Input::GetBackKeyDown() || LevelPanelShows()) return;
   MenuCtrl& menus = *MenuCtrl::Instance();
   for (MenuBaseCtrl* blocking :
        {static_cast<MenuBaseCtrl*>(menus.menuCongrats), static_cast<MenuBaseCtrl*>(menus.menuContinue),
@@ -240,11 +241,44 @@ void BattleCtrl::ToWaittingInputMode() {
 }
 
 void BattleCtrl::ToWaittingStartMode() {
-  curGameState = GameSate::WaittingStart;
+  // A congratulation closed under the level panel: the panel's resume brings the prompt.
+  if (curGameState == GameSate::Pause && LevelPanelShows()) {
+    prevGameState = GameSate::WaittingStart;
+  } else {
+    curGameState = GameSate::WaittingStart;
+  }
   if (waittingStartTxt != nullptr) waittingStartTxt->SetActive(true);
 }
 
+bool BattleCtrl::LevelPanelShows() const {
+  const LevelManager* levels = LevelManager::instance;
+  return levels != nullptr && levels->levelPanel != nullptr && levels->levelPanel->activeInHierarchy();
+}
+
+bool BattleCtrl::AnyDialogShows() const {
+  if (gameOverPanel != nullptr && gameOverPanel->activeInHierarchy()) return true;
+  const MenuCtrl* menus = MenuCtrl::Instance();
+  if (menus == nullptr) return false;
+  for (const MenuBaseCtrl* dialog : {static_cast<const MenuBaseCtrl*>(menus->menuPause),
+                                     static_cast<const MenuBaseCtrl*>(menus->menuCongrats),
+                                     static_cast<const MenuBaseCtrl*>(menus->menuContinue),
+                                     static_cast<const MenuBaseCtrl*>(menus->menuGameOver),
+                                     static_cast<const MenuBaseCtrl*>(menus->menuRate),
+                                     static_cast<const MenuBaseCtrl*>(menus->menuTheme)}) {
+    if (dialog != nullptr && dialog->gameObject().activeInHierarchy()) return true;
+  }
+  return false;
+}
+
+bool BattleCtrl::CanLevelPanelPause() const {
+  const bool inPlay = curGameState == GameSate::WaittingStart || curGameState == GameSate::WaittingInput ||
+                      curGameState == GameSate::ProcessingInput;
+  return inPlay && !LevelPanelShows() && !AnyDialogShows();
+}
+
 void BattleCtrl::OnClickPause() {
+  // Pausing under the level panel would make its resume bring back the pause.
+  if (LevelPanelShows()) return;
   AdsShow::instance->ShowSquareBanner("BANNER_MREC");
   prevGameState = curGameState;
   curGameState = GameSate::Pause;

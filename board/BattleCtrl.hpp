@@ -131,6 +131,11 @@ class BattleCtrl : public engine::Cloneable<BattleCtrl> {
   void OnClickResume();
   void LevelComplete();
   void OnLevelClickResume();
+  // The level panel may pause only a battle in play: waiting for the start tap or a
+  // shot, or resolving one, with no dialog showing. Otherwise it waits (the pause
+  // dialog, a congratulation, the end of a game or another level panel would each have
+  // the panel bring back a state that is no longer the battle's).
+  bool CanLevelPanelPause() const;
   void OnClickHome();
   void OnClickRestart();
   void RemoveSelected(int i, int j);
@@ -193,6 +198,8 @@ class BattleCtrl : public engine::Cloneable<BattleCtrl> {
   void UpdateBulletPos(int col);
   void ToWaittingInputMode();
   void ClosePauseDialog();
+  bool LevelPanelShows() const;
+  bool AnyDialogShows() const;
   void SetupWaittingStartTxtAnim();
   void OnGameOverShakeEnded();
   void ResetBoosterKeys();

@@ -163,7 +163,8 @@ void BattleCtrl::OnMergeMovesEnded(BlockCtrl* block, const std::vector<BlockCoor
       .Append(engine::DOScale(object, BlockScaleRate, BlockScaleDuration))
       .AppendCallback([] { PlayIfEffectsOn(AudioCtrl::Instance()->merge); })
       .Append(engine::DOScale(object, 1.0f, BlockScaleDuration))
-      .OnComplete([this, sameBlockCoors] { ShiftBoard(sameBlockCoors); });
+      .OnComplete([this, sameBlockCoors] { ShiftBoard(sameBlockCoors); })
+      .SetLink(gameObject());
   ShowPointAnim(GetCoorByBlock(block), merged);
   SetMoveBoardUp(BoardMoveUpDistanceAfterMerge, BoardMoveUpDurationAfterMerge);
 }
@@ -250,5 +251,6 @@ void BattleCtrl::ShowBlockCombo() {
             .SetUpdate(true)
             .OnComplete([banner] { banner->SetActive(false); });
       },
-      true);
+      true)
+      .SetLink(*banner);
 }

@@ -116,5 +116,5 @@ void BattleCtrl::OnShotLanded(BlockCtrl* shot, int targetRow, int col) {
   engine::Tweens::DelayedCall(DelayTimeBetweenShootEndAndMerge, [this, targetRow, col] {
     blocksNeedCheckMerge.push_back(board[targetRow][col]);
     MergeBoard();
-  });
+  }).SetLink(gameObject());
 }

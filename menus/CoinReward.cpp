@@ -1,5 +1,6 @@
 #include "menus/CoinReward.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/World.hpp"
@@ -56,7 +57,25 @@ void coinReward::Awake() {
 void coinReward::Start() { counter->SetText(std::to_string(Setting::GetCoin())); }
 
 void coinReward::OnDestroy() {
+  PayPendingCoins();
   if (instance == this) instance = nullptr;
+}
+
+void coinReward::OnApplicationPause(bool paused) {
+  if (paused) PayPendingCoins();
+}
+
+void coinReward::OnApplicationQuit() { PayPendingCoins(); }
+
+int coinReward::TakePendingCoins(int c) {
+  const int taken = std::min(c, pendingCoins_);
+  pendingCoins_ -= taken;
+  return taken;
+}
+
+void coinReward::PayPendingCoins() {
+  if (pendingCoins_ > 0) Setting::IncreaseCoin(pendingCoins_);
+  pendingCoins_ = 0;
 }
 
 void coinReward::CountCoins(int c, GameObject* t) {
@@ -103,9 +122,11 @@ void coinReward::FlyCoin(GameObject& coin, Vec2 to) {
 }
 
 engine::Routine coinReward::CountDollars(int c) {
+  pendingCoins_ += c;
   co_await engine::WaitForUnscaledSeconds(kPayoutWait);
   pileOfCoins->SetActive(false);
-  SetScore(c);
+  // Paid already if the app went to the background meanwhile; the display catches up.
+  SetScore(TakePendingCoins(c));
 }
 
 void coinReward::SetScore(int coin) {

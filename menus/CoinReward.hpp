@@ -42,6 +42,9 @@ class coinReward : public engine::Cloneable<coinReward> {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
+  // A reward still waiting to be paid is paid at once when the app may be closed.
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
 
  private:
   void PlayPile(int c, engine::Vec3 from);
@@ -51,4 +54,9 @@ class coinReward : public engine::Cloneable<coinReward> {
   void AnimateScore();
   // Waits in real time, so a reward completes even while the game is paused.
   engine::Routine CountDollars(int c);
+  // Rewards shown but not yet added to the balance. A reward cut short (the screen
+  // reloaded, the app closed) is still paid: nothing a player has seen is lost.
+  int TakePendingCoins(int c);
+  void PayPendingCoins();
+  int pendingCoins_ = 0;
 };

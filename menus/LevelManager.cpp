@@ -84,10 +84,16 @@ void LevelManager::LevelUp() {
 
 engine::Routine LevelManager::Levels() {
   co_await engine::WaitForSeconds(LevelPanelDelay);
+  lvlEffectObj->SetActive(false);
+  // Over a pause, a dialog or the end of a game the panel waits its turn (it would bring
+  // back a state that is no longer the battle's); it opens once the game is in play.
+  co_await engine::WaitUntil([] {
+    const BattleCtrl* battle = BattleCtrl::Instance();
+    return battle != nullptr && battle->CanLevelPanelPause();
+  });
   levelPanel->SetActive(true);
   // Remembers the battle's state and pauses it with time scale 0.
   BattleCtrl::Instance()->LevelComplete();
-  lvlEffectObj->SetActive(false);
 }
 
 void LevelManager::OnApplicationPause(bool paused) {

@@ -36,6 +36,12 @@ bool GameObject::IsChildOf(const GameObject& ancestor) const {
   return false;
 }
 
+bool GameObject::SurvivesLoad() const {
+  const GameObject* root = this;
+  while (root->parent_ != nullptr) root = root->parent_;
+  return root->survivesLoad_ && !root->isTemplate_;
+}
+
 void GameObject::DetachFromParent() {
   std::vector<GameObject*>& siblings = parent_ != nullptr ? parent_->children_ : world_.roots_;
   const auto it = std::find(siblings.begin(), siblings.end(), this);

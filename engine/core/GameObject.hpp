@@ -53,6 +53,9 @@ class GameObject {
   bool isTemplate() const { return isTemplate_; }
   // Destroy() was called and the object goes at the end of the frame.
   bool isBeingDestroyed() const { return pendingDestroy_; }
+  // Whether the next screen load keeps this object: its top-level ancestor (or itself)
+  // was passed to World::DontDestroyOnLoad.
+  bool SurvivesLoad() const;
 
   // --- hierarchy
   GameObject* parent() const { return parent_; }

@@ -374,6 +374,7 @@ void World::CompactUpdateList() {
 }
 
 void World::UnloadScreenObjects() {
+  for (FrameSystem* system : systems_) system->OnScreenUnloading(*this);
   std::vector<GameObject*> leaving;
   for (GameObject* root : roots_) {
     if (!root->survivesLoad_) leaving.push_back(root);

@@ -12,6 +12,7 @@
 //   5. frame systems step, in registration order (the tween library is one)
 //   6. end of frame: delayed destructions that are due, then every object passed to
 //      Destroy (OnDisable, OnDestroy, children first), then a requested screen change
+//      (frame systems hear OnScreenUnloading first, while the leaving objects live)
 // The host draws after RunFrame returns.
 //
 // Destroy never frees during a frame: the object stays usable (isBeingDestroyed())
@@ -39,6 +40,9 @@ class FrameSystem {
   virtual void Step(World& world) = 0;
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
+  // A screen load is about to destroy every object that does not survive it; the objects
+  // are all still alive. Whatever the system holds for them must let go now.
+  virtual void OnScreenUnloading(World& /*world*/) {}
 };
 
 // Screen size in pixels and density, as the host reports it.

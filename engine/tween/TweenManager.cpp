@@ -80,6 +80,23 @@ bool TweenManager::LinkBroken(const TweenNode& node) const {
   return false;
 }
 
+void TweenManager::OnScreenUnloading(World& world) {
+  const std::size_t count = running_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    const TweenNode* node = pool_.Find(running_[i]);
+    if (node == nullptr || node->parent != kNoNode) continue;
+    if (node->linkWorld != nullptr && node->linkWorld != &world) continue;  // another world's
+    if (!LinkedToSurvivor(*node, world)) Release(running_[i].slot);
+  }
+  CompactRunning();
+}
+
+bool TweenManager::LinkedToSurvivor(const TweenNode& node, const World& world) const {
+  if (node.linkWorld == nullptr) return false;
+  const GameObject* object = world.Resolve(node.link);
+  return object != nullptr && !LinkBroken(node) && object->SurvivesLoad();
+}
+
 // --- making and ending nodes ----------------------------------------------------------
 
 std::uint32_t TweenManager::NewNode(NodeKind kind, float duration) {

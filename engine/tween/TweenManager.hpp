@@ -22,6 +22,13 @@
 //   without completing, at the first update after the object (or an ancestor) is
 //   destroyed. Deactivation does not kill it. Inside a sequence such a tween is
 //   muted instead and the sequence goes on.
+// - Screen loads (the lifetime rule): when a screen loads, every free-standing tween,
+//   sequence and delayed call that is not linked to an object surviving the load
+//   (World::DontDestroyOnLoad) is killed silently, before the leaving objects are
+//   destroyed. So a callback may capture objects of the screen it was made on: it can
+//   never run after that screen is gone. What must outlive a load is linked to a
+//   survivor. Within one screen, a callback that captures an object which may be
+//   destroyed earlier is linked to that object (or to the component that owns it).
 // - Dispatch: callbacks may create, kill, restart, complete or pause any tween, their
 //   own included. Every tween is advanced at most once per update, a killed one not
 //   at all; no callback is dropped or run twice. Dead tweens are cleared after the update.
@@ -54,9 +61,12 @@ class TweenManager final : public FrameSystem {
   void MakeCurrent();
 
   void Step(World& world) override;
+  // The lifetime rule of screen loads (above).
+  void OnScreenUnloading(World& world) override;
 
   // Tweens whatever the getter reads and the setter writes to `endValue` (float, int,
-  // Vec2, Vec3 or Color) over `duration` seconds. Not linked to anything.
+  // Vec2, Vec3 or Color) over `duration` seconds. Not linked to anything: it lives until
+  // the next screen load unless linked (SetLink).
   template <class T, class Getter, class Setter>
   TweenHandle To(Getter getter, Setter setter, T endValue, float duration) {
     const std::uint32_t slot = NewNode(tween_internal::NodeKind::Tween, duration);
@@ -74,7 +84,8 @@ class TweenManager final : public FrameSystem {
     return TweenHandle(this, pool_.RefOf(slot));
   }
   SequenceHandle Sequence();
-  // Calls `callback` after `seconds` (scaled game time, or unscaled).
+  // Calls `callback` after `seconds` (scaled game time, or unscaled). Not linked to
+  // anything: it lives until the next screen load unless linked (SetLink).
   TweenHandle DelayedCall(float seconds, TweenCallback callback, bool unscaled = false);
 
   // Live free-standing tweens and sequences (their children are not counted).
@@ -103,6 +114,7 @@ class TweenManager final : public FrameSystem {
   void StepOne(NodeRef ref, const TimeState& time);
   void CompactRunning();
   bool LinkBroken(const TweenNode& node) const;
+  bool LinkedToSurvivor(const TweenNode& node, const World& world) const;
 
   // --- the seek path (TweenSeek.cpp)
   void PlayTo(std::uint32_t slot, double clock);

@@ -202,3 +202,35 @@ TEST_F(TweenLifetime, KillAllEndsEverythingAndCountsGoToZero) {
 }
 
 }  // namespace
+
+// A screen load kills whatever is not linked to a survivor, before the leaving objects
+// go, so no callback of the old screen can run on its freed objects.
+TEST_F(TweenLifetime, AScreenLoadKillsEverythingNotLinkedToASurvivor) {
+  world.scenes().Register("Next", 0, [](engine::World& w) { w.CreateObject("next"); });
+  GameObject& survivor = world.CreateObject("loader");
+  world.DontDestroyOnLoad(survivor);
+  GameObject& child = world.CreateObject("child of the loader", &survivor);
+  GameObject& leaving = world.CreateObject("leaving");
+  float a = 0, b = 0, c = 0;
+  const TweenHandle unlinked = TweenOf(a, 1, 1).OnComplete(Note("unlinked"));
+  const TweenHandle delayed = engine::Tweens::DelayedCall(0.5f, Note("delayed call"), true);
+  const SequenceHandle sequence =
+      engine::Tweens::Sequence().AppendInterval(0.5f).AppendCallback(Note("sequence")).SetLoops(-1);
+  const TweenHandle onLeaving = TweenOf(b, 1, 1).SetLink(leaving).OnComplete(Note("on leaving"));
+  const TweenHandle onSurvivor = TweenOf(c, 1, 1).SetLink(child).OnComplete(Note("on survivor"));
+  const TweenHandle shortcut = engine::DOLocalMove(survivor, Vec3{1, 0, 0}, 1).OnComplete(Note("shortcut"));
+  Frames(1);
+  world.scenes().LoadScene("Next");
+  Frames(1);  // the load happens at the end of this frame
+  for (const PlayableHandle& gone : {PlayableHandle(unlinked), PlayableHandle(delayed),
+                                     PlayableHandle(sequence), PlayableHandle(onLeaving)}) {
+    EXPECT_FALSE(gone.IsActive());
+  }
+  EXPECT_TRUE(onSurvivor.IsActive());
+  EXPECT_TRUE(shortcut.IsActive());
+  const float atLoad = a;
+  Play(2);
+  EXPECT_EQ(log, (Lines{"on survivor", "shortcut"}));
+  EXPECT_EQ(c, 1);
+  EXPECT_EQ(a, atLoad) << "nothing moved after the load";
+}
