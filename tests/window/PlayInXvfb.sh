@@ -11,8 +11,8 @@ game=$1
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v import >/dev/null || exit 77
 
 work=$(mktemp -d)
-display=:$((90 + RANDOM % 9))
-Xvfb "$display" -screen 0 720x1280x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and writes its number, so runs side by side never meet.
+Xvfb -displayfd 3 -screen 0 720x1280x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 cleanup() {
   kill "$xvfb" 2>/dev/null || true
@@ -20,7 +20,9 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-export DISPLAY=$display SDL_AUDIODRIVER=dummy
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start"; exit 1; }
+export DISPLAY=":$(head -n 1 "$work/display")" SDL_AUDIODRIVER=dummy
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 
 start_game() {
@@ -56,7 +58,12 @@ play_button_shown() {
   pixel=$(convert "$work/probe.png" -format "%[fx:int(255*p{${point% *},${point#* }}.g)] %[fx:int(255*p{${point% *},${point#* }}.r)]" info:)
   [ "${pixel% *}" -gt 140 ] && [ "${pixel#* }" -lt 110 ]
 }
-play_button_shown || { echo "no PLAY button on a fresh start"; exit 1; }
+# A sanitizer build on a busy machine may take a few seconds to draw its first frame.
+first_frame_shown() {
+  for _ in $(seq 20); do play_button_shown && return 0; sleep 0.5; done
+  return 1
+}
+first_frame_shown || { echo "no PLAY button on a fresh start"; exit 1; }
 press 540 650 && xdotool click 1 && sleep 0.5          # PLAY on the boosters panel
 press 540 1100 && xdotool click 1 && sleep 0.5         # the start tap
 press 540 1100 && xdotool mousedown 1 && sleep 0.3     # aim at the middle column
