@@ -59,12 +59,26 @@ engine::Vec2 BattleFixture::ScreenOf(float x, float y) const {
   return engine::Camera::main()->WorldToScreenPoint({x, y, 0});
 }
 
-bool BattleFixture::Click(const std::string& name) {
-  engine::GameObject* object = world().FindObject(name);
-  if (object == nullptr || !object->activeInHierarchy() ||
-      object->GetComponent<engine::Button>() == nullptr) {
-    return false;
+namespace {
+
+// Dialogs share button names (two restart buttons, two sound switches): the one shown counts.
+const engine::GameObject* ShownButton(const engine::GameObject& object, const std::string& name) {
+  if (!object.activeInHierarchy()) return nullptr;
+  if (object.name() == name && object.GetComponent<engine::Button>() != nullptr) return &object;
+  for (std::size_t i = 0; i < object.childCount(); ++i) {
+    if (const engine::GameObject* found = ShownButton(*object.GetChild(i), name)) return found;
   }
+  return nullptr;
+}
+
+}  // namespace
+
+bool BattleFixture::Click(const std::string& name) {
+  const engine::GameObject* object = nullptr;
+  for (const engine::GameObject* root : world().roots()) {
+    if (object == nullptr) object = ShownButton(*root, name);
+  }
+  if (object == nullptr) return false;
   const engine::Rect area = object->GetComponent<engine::RectTransform>()->screenRect();
   host->Tap({area.x + area.width / 2, area.y + area.height / 2});
   return true;
