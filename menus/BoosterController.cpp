@@ -5,6 +5,7 @@
 #include "engine/core/Application.hpp"
 #include "engine/core/World.hpp"
 #include "engine/store/Prefs.hpp"
+#include "menus/CoinReward.hpp"
 #include "services/AudioCtrl.hpp"
 #include "services/Setting.hpp"
 #include "services/SocialUtil.hpp"
@@ -50,7 +51,9 @@ bool BoosterController::TryPay() {
     ShowNotice("Not Enough Coins");
     return false;
   }
+  const int shown = Setting::GetCoin();
   Setting::DecreaseCoin(BoosterPrice);
+  coinReward::instance->CountDisplayFrom(shown);
   return true;
 }
 

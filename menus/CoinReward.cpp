@@ -4,8 +4,10 @@
 #include <string>
 
 #include "engine/core/World.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/tween/Shortcuts.hpp"
 #include "engine/tween/Tweens.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "services/Setting.hpp"
 
@@ -87,7 +89,7 @@ void coinReward::CountCoins2(int c) { PlayPile(c, {0, 0, 0}); }
 
 void coinReward::PlayPile(int c, engine::Vec3 from) {
   pileOfCoins->SetActive(true);
-  pileOfCoins->SetPosition(from);
+  PlacePileOver(from);
   // The coins leave from where they were authored, however the last reward left them.
   ResetCoins();
   for (std::size_t i = 0; i < pileOfCoins->childCount(); ++i) {
@@ -99,6 +101,16 @@ void coinReward::PlayPile(int c, engine::Vec3 from) {
         .SetEase(Ease::InOutSine);
   }
   StartCoroutine(CountDollars(c));
+}
+
+void coinReward::PlacePileOver(engine::Vec3 world) {
+  const engine::Camera* camera = engine::Camera::MainOf(this->world());
+  engine::RectTransform& pile = RectOf(*pileOfCoins);
+  const engine::Canvas* canvas = pile.canvas();
+  if (camera == nullptr || canvas == nullptr) return;
+  // The canvas covers the screen from its bottom-left corner, scaled uniformly.
+  const Vec2 target = camera->WorldToScreenPoint(world) * (1 / canvas->scaleFactor());
+  pile.SetAnchoredPosition(pile.anchoredPosition() + target - PivotInCanvas(pile));
 }
 
 void coinReward::ResetCoins() {
@@ -133,8 +145,12 @@ void coinReward::SetScore(int coin) {
   const int before = Setting::GetCoin();
   Setting::IncreaseCoin(coin);
   AnimateScore();
-  engine::Tweens::To<int>([before] { return before; },
-                          [this](int shown) { counter->SetText(std::to_string(shown)); }, Setting::GetCoin(),
+  CountDisplayFrom(before);
+}
+
+void coinReward::CountDisplayFrom(int shown) {
+  engine::Tweens::To<int>([shown] { return shown; },
+                          [this](int value) { counter->SetText(std::to_string(value)); }, Setting::GetCoin(),
                           kCountUpDuration)
       .SetLink(counter->gameObject());
 }

@@ -3,10 +3,11 @@
 // coins pops up, flies to the display and vanishes, and then the coins are added.
 //
 // The pile is a UI element, and UI elements are placed by their RectTransform, not by
-// their world position. So the pile is placed at the reward's world position as a
-// record only, and the coins fly by tweening their anchored positions onto the
-// counter's rectangle. The counter and every coin therefore carry a RectTransform, sit
-// in one canvas, and the pile and its parents are neither scaled nor turned.
+// their world position. So the pile's anchored position is set to put it over the
+// reward's world position as the main camera shows it, and the coins fly by tweening
+// their anchored positions onto the counter's rectangle. The counter, the pile and
+// every coin therefore carry a RectTransform, sit in one canvas, and the pile and its
+// parents are neither scaled nor turned.
 // This component must not sit on the pile or inside it: hiding the pile would end the
 // routine that adds the coins.
 
@@ -34,6 +35,9 @@ class coinReward : public engine::Cloneable<coinReward> {
   void CountCoins2(int c);
   // Stores the coins first, then counts the display up to the new balance.
   void SetScore(int coin);
+  // Counts the display from `shown` to the stored balance, for a change already stored
+  // elsewhere (coins spent).
+  void CountDisplayFrom(int shown);
 
   void RemapReferences(const engine::CloneMap& map) override;
 
@@ -48,6 +52,8 @@ class coinReward : public engine::Cloneable<coinReward> {
 
  private:
   void PlayPile(int c, engine::Vec3 from);
+  // Puts the pile over a world point on the screen; without a camera it stays put.
+  void PlacePileOver(engine::Vec3 world);
   void ResetCoins();
   void FlyCoin(engine::GameObject& coin, engine::Vec2 to);
   engine::Vec2 CounterOffsetFrom(const engine::GameObject& coin) const;

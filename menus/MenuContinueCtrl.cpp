@@ -6,6 +6,7 @@
 #include "board/BattleCtrl.hpp"
 #include "engine/core/World.hpp"
 #include "engine/store/Prefs.hpp"
+#include "menus/CoinReward.hpp"
 #include "menus/ThemeCtrl.hpp"
 #include "services/Setting.hpp"
 
@@ -43,7 +44,9 @@ void MenuContinueCtrl::OnTouchBtn_WatchAds() { AdsShow::instance->ShowRewardedAd
 
 void MenuContinueCtrl::CoinReviveClick() {
   if (Setting::GetCoin() < RevivePrice) return;
+  const int shown = Setting::GetCoin();
   Setting::DecreaseCoin(RevivePrice);
+  coinReward::instance->CountDisplayFrom(shown);
   revivePanel->SetActive(false);
   BattleCtrl::Instance()->Continue();
   engine::Prefs::SetInt(kGameOverCountKey, engine::Prefs::GetInt(kGameOverCountKey, 0) + 1);

@@ -136,6 +136,17 @@ void BuildLevelBar(Ui& ui) {
   levels.lvlEffect = &burst;
 }
 
+// A boosters-panel button: it asks the panel for the click sound, then acts.
+template <class Action>
+GameObject& PanelButton(Ui& ui, BoosterController& boosters, const char* name, GameObject& parent, Area area,
+                        Color color, const char* caption, Action action) {
+  BoosterController* c = &boosters;
+  return ui_kit::QuietButton(ui.world, name, parent, area, ui.S("Button"), color, caption, [c, action] {
+    c->PlayClickAudio();
+    action(*c);
+  });
+}
+
 void BuildBoostersPanel(Ui& ui) {
   engine::World& w = ui.world;
   auto& boosters = ui.built.controllers->AddComponent<BoosterController>();
@@ -143,28 +154,27 @@ void BuildBoostersPanel(Ui& ui) {
   boosters.boostersPanel = &panel;
   GameObject& box = ui.Box(panel, "boostersBox", {90, 520, 900, 900});
   ui_kit::Label(w, "boostersTitle", box, {0, 760, 900, 110}, "BOOSTERS", 80, kGold);
-  BoosterController* c = &boosters;
+  using B = BoosterController;
   // The 512 block as the first bullet, and the preview of the next block.
   ui_kit::Label(w, "b1Label", box, {40, 600, 820, 90}, "Start with a 512 block", 50);
-  boosters.b1CoinBtn = &ui_kit::Button(w, "CustomBlock(coin)", box, {60, 480, 380, 110}, ui.S("Button"),
-                                       kOrange, "100 coins", [c] { c->CustomBlock("coin"); });
-  boosters.b1VidBtn = &ui_kit::Button(w, "CustomBlock(ad)", box, {460, 480, 380, 110}, ui.S("Button"), kBlue,
-                                      "Watch ad", [c] { c->CustomBlock("ad"); });
+  boosters.b1CoinBtn = &PanelButton(ui, boosters, "CustomBlock(coin)", box, {60, 480, 380, 110}, kOrange,
+                                    "100 coins", [](B& c) { c.CustomBlock("coin"); });
+  boosters.b1VidBtn = &PanelButton(ui, boosters, "CustomBlock(ad)", box, {460, 480, 380, 110}, kBlue,
+                                   "Watch ad", [](B& c) { c.CustomBlock("ad"); });
   boosters.b1Tick = &ui_kit::Label(w, "b1Tick", box, {60, 480, 780, 110}, "TAKEN", 60, kGreen).gameObject();
   boosters.b1Tick->SetActive(false);
   ui_kit::Label(w, "b2Label", box, {40, 360, 820, 90}, "See the next block all game", 50);
-  boosters.b2CoinBtn = &ui_kit::Button(w, "NextBlock(coin)", box, {60, 240, 380, 110}, ui.S("Button"),
-                                       kOrange, "100 coins", [c] { c->NextBlock("coin"); });
-  boosters.b2VidBtn = &ui_kit::Button(w, "NextBlock(ad)", box, {460, 240, 380, 110}, ui.S("Button"), kBlue,
-                                      "Watch ad", [c] { c->NextBlock("ad"); });
+  boosters.b2CoinBtn = &PanelButton(ui, boosters, "NextBlock(coin)", box, {60, 240, 380, 110}, kOrange,
+                                    "100 coins", [](B& c) { c.NextBlock("coin"); });
+  boosters.b2VidBtn = &PanelButton(ui, boosters, "NextBlock(ad)", box, {460, 240, 380, 110}, kBlue,
+                                   "Watch ad", [](B& c) { c.NextBlock("ad"); });
   boosters.b2Tick = &ui_kit::Label(w, "b2Tick", box, {60, 240, 780, 110}, "TAKEN", 60, kGreen).gameObject();
   boosters.b2Tick->SetActive(false);
-  ui_kit::Button(w, "PlayGameNow", box, {200, 60, 500, 140}, ui.S("Button"), kGreen, "PLAY",
-                 [c] { c->PlayGameNow(); });
-  ui_kit::Button(w, "RateUs", panel, {90, 420, 300, 80}, ui.S("Button"), kGrey, "Rate us",
-                 [c] { c->RateUs(); });
-  ui_kit::Button(w, "Privacy", panel, {690, 420, 300, 80}, ui.S("Button"), kGrey, "Privacy",
-                 [c] { c->Privacy(); });
+  PanelButton(ui, boosters, "PlayGameNow", box, {200, 60, 500, 140}, kGreen, "PLAY",
+              [](B& c) { c.PlayGameNow(); });
+  PanelButton(ui, boosters, "RateUs", panel, {90, 420, 300, 80}, kGrey, "Rate us", [](B& c) { c.RateUs(); });
+  PanelButton(ui, boosters, "Privacy", panel, {690, 420, 300, 80}, kGrey, "Privacy",
+              [](B& c) { c.Privacy(); });
 
   GameObject& notice = ui_kit::Element(w, "notiObject", *ui.canvas, {190, 330, 700, 100});
   ui_kit::AddImage(notice, ui.S("Button"), {0, 0, 0, 0.75f});

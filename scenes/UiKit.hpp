@@ -11,6 +11,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "services/ClickAudioPlay.hpp"
 
 namespace ui_kit {
 
@@ -31,16 +32,29 @@ engine::Text& AddText(engine::GameObject& object, std::string_view text, float s
 engine::Text& Label(engine::World& world, std::string_view name, engine::GameObject& parent, Area area,
                     std::string_view text, float size, engine::Color color = engine::Color::White());
 
-// A button named after its handler, with a face and a caption.
+// A button named after its handler, with a face and a caption, that makes no sound of
+// its own: for buttons whose handlers ask for the click themselves.
 template <class Handler>
-engine::GameObject& Button(engine::World& world, std::string_view name, engine::GameObject& parent, Area area,
-                           const engine::Sprite* face, engine::Color color, std::string_view caption,
-                           Handler handler) {
+engine::GameObject& QuietButton(engine::World& world, std::string_view name, engine::GameObject& parent,
+                                Area area, const engine::Sprite* face, engine::Color color,
+                                std::string_view caption, Handler handler) {
   engine::GameObject& object = Element(world, name, parent, area);
   AddImage(object, face, color, true);
   object.AddComponent<engine::Button>().onClick.AddListener(std::move(handler));
   engine::GameObject& text = Fill(world, "caption", object);
   AddText(text, caption, area.height * 0.42f, engine::Color::White());
+  return object;
+}
+
+// The same button with the click sound, played after the handler: a press that switches
+// the sound effects off is already silent.
+template <class Handler>
+engine::GameObject& Button(engine::World& world, std::string_view name, engine::GameObject& parent, Area area,
+                           const engine::Sprite* face, engine::Color color, std::string_view caption,
+                           Handler handler) {
+  engine::GameObject& object =
+      QuietButton(world, name, parent, area, face, color, caption, std::move(handler));
+  object.AddComponent<ClickAudioPlay>();
   return object;
 }
 

@@ -61,13 +61,12 @@ engine::Vec2 BattleFixture::ScreenOf(float x, float y) const {
 
 namespace {
 
-// Dialogs share button names (RESTART of the pause dialog, PLAY AGAIN of the final
-// panel): the one a player can press is the one on screen.
-engine::GameObject* FindShownButton(engine::GameObject& object, const std::string& name) {
+// Dialogs share button names (two restart buttons, two sound switches): the one shown counts.
+const engine::GameObject* ShownButton(const engine::GameObject& object, const std::string& name) {
   if (!object.activeInHierarchy()) return nullptr;
   if (object.name() == name && object.GetComponent<engine::Button>() != nullptr) return &object;
   for (std::size_t i = 0; i < object.childCount(); ++i) {
-    if (engine::GameObject* found = FindShownButton(*object.GetChild(i), name)) return found;
+    if (const engine::GameObject* found = ShownButton(*object.GetChild(i), name)) return found;
   }
   return nullptr;
 }
@@ -75,9 +74,9 @@ engine::GameObject* FindShownButton(engine::GameObject& object, const std::strin
 }  // namespace
 
 bool BattleFixture::Click(const std::string& name) {
-  engine::GameObject* object = nullptr;
-  for (engine::GameObject* root : world().roots()) {
-    if ((object = FindShownButton(*root, name)) != nullptr) break;
+  const engine::GameObject* object = nullptr;
+  for (const engine::GameObject* root : world().roots()) {
+    if (object == nullptr) object = ShownButton(*root, name);
   }
   if (object == nullptr) return false;
   const engine::Rect area = object->GetComponent<engine::RectTransform>()->screenRect();

@@ -40,7 +40,8 @@ class BattleFixture : public ::testing::Test {
     PressAt(x, y);
     ReleaseAt(x, y);
   }
-  // Presses and releases the shown button with this name; false if there is none.
+  // Presses and releases the button on the first shown object with this name; false if
+  // there is none.
   bool Click(const std::string& name);
   // Play button, then the start tap: the next press aims.
   void StartGame();

@@ -10,6 +10,7 @@
 #include "engine/core/Time.hpp"
 #include "engine/store/Prefs.hpp"
 #include "menus/BoosterController.hpp"
+#include "menus/CoinReward.hpp"
 #include "services/Setting.hpp"
 #include "services/SocialUtil.hpp"
 
@@ -20,15 +21,24 @@ using engine::Prefs;
 using menus_test::Part;
 using menus_test::Wake;
 
-// The boosters panel with its buttons and notice line, the ad facade and the sounds.
+// The boosters panel with its buttons and notice line, the ad facade, the sounds and
+// the coin counter.
 struct BoostersScreen {
   engine::HeadlessHost host;
   menus_test::Sounds sounds{host.world()};
   BoosterController* boosters = nullptr;
+  coinReward* reward = nullptr;
 
-  BoostersScreen() {
+  // The counter shows `balance` from its first activation.
+  explicit BoostersScreen(int balance = 0) {
+    Setting::SetCoin(balance);
     engine::World& w = host.world();
     Wake<AdsShow>(w, "AdsShow", [](AdsShow&) {});
+    reward = &Wake<coinReward>(w, "coinReward", [&](coinReward& r) {
+      r.counter = &Part<engine::Text>(w, "counter", nullptr);
+      r.pileOfCoins = &w.CreateObject("pileOfCoins");
+      r.pileOfCoins->SetActive(false);
+    });
     boosters = &Wake<BoosterController>(w, "BoosterController", [&](BoosterController& b) {
       b.boostersPanel = &w.CreateObject("boostersPanel");
       for (GameObject** button : {&b.b1VidBtn, &b.b1CoinBtn, &b.b2VidBtn, &b.b2CoinBtn}) {
@@ -82,9 +92,9 @@ TEST(BoosterControllerTest, CreationSeedsTheBoosterFlagOnlyWhenItIsAbsent) {
 TEST(BoosterControllerTest, ExactlyThePriceBuysOneBoosterAndASecondPurchaseShowsTheNotice) {
   for (const Booster& booster : kBoosters) {
     SCOPED_TRACE(booster.name);
-    BoostersScreen s;
+    BoostersScreen s(100);
     BoosterController& b = *s.boosters;
-    Setting::SetCoin(100);
+    ASSERT_EQ(s.reward->counter->text(), "100");
 
     (b.*booster.buy)("coin");
 
@@ -92,6 +102,8 @@ TEST(BoosterControllerTest, ExactlyThePriceBuysOneBoosterAndASecondPurchaseShows
     EXPECT_EQ(Prefs::GetInt(booster.key, 0), 1);
     EXPECT_TRUE(MarkedBought(b, booster));
     EXPECT_FALSE(b.notiObject->activeSelf());
+    s.host.RunFor(0.3);
+    EXPECT_EQ(s.reward->counter->text(), "0") << "the counter counts down to what is left";
 
     (b.*booster.buy)("coin");
 

@@ -6,6 +6,8 @@
 
 #include "MenusTestSupport.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "menus/CoinReward.hpp"
 #include "services/Setting.hpp"
@@ -27,7 +29,11 @@ GameObject& UiObject(engine::World& world, const char* name, GameObject* parent,
   return object;
 }
 
-// The coin counter in a corner and a pile of three turned coins below it.
+// On a 1080 x 1920 screen a camera at the origin showing 12.8 units above and below its
+// centre: 75 pixels, and canvas units, to a world unit.
+constexpr float kCameraSize = 12.8f;
+
+// The coin counter in a corner and a pile of three turned coins below it, in a canvas.
 struct CoinScreen {
   engine::HeadlessHost host;
   coinReward* reward = nullptr;
@@ -38,9 +44,14 @@ struct CoinScreen {
   explicit CoinScreen(int balance) {
     Setting::SetCoin(balance);
     engine::World& w = host.world();
+    GameObject& camera = w.CreateObject("Main Camera");
+    camera.SetPosition({0, 0, -10});
+    camera.AddComponent<engine::Camera>().orthographicSize = kCameraSize;
+    GameObject& canvas = w.CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
     reward = &Wake<coinReward>(w, "coinReward", [&](coinReward& r) {
-      r.counter = &UiObject(w, "counter", nullptr, {300, 800}).AddComponent<engine::Text>();
-      r.pileOfCoins = &UiObject(w, "pileOfCoins", nullptr, {0, 0});
+      r.counter = &UiObject(w, "counter", &canvas, {300, 800}).AddComponent<engine::Text>();
+      r.pileOfCoins = &UiObject(w, "pileOfCoins", &canvas, {0, 0});
       for (std::size_t i = 0; i < coinPositions.size(); ++i) {
         GameObject& coin = UiObject(w, "coin", r.pileOfCoins, coinPositions[i], coinRotations[i]);
         coin.AddComponent<engine::Image>();
@@ -118,7 +129,10 @@ TEST(CoinRewardTest, ThePileStartsAtTheRewardAndEachCoinFliesOntoTheCounterFromI
 
   s.reward->CountCoins(10, &collected);
 
-  EXPECT_EQ(s.reward->pileOfCoins->position(), (engine::Vec3{3, -4, 0}));
+  // 3 units right of and 4 below the screen's centre (540, 960).
+  const Vec2 pileAt = Rect(*s.reward->pileOfCoins).canvasRect().center();
+  EXPECT_NEAR(pileAt.x, 540 + 3 * 75, 0.01f);
+  EXPECT_NEAR(pileAt.y, 960 - 4 * 75, 0.01f);
   for (std::size_t i = 0; i < s.coins.size(); ++i) {
     EXPECT_EQ(Rect(*s.coins[i]).anchoredPosition(), s.coinPositions[i]);
     EXPECT_EQ(s.coins[i]->localRotationZ(), s.coinRotations[i]);
