@@ -14,6 +14,7 @@
 #include "engine/tween/Shortcuts.hpp"
 #include "engine/tween/Tweens.hpp"
 #include "menus/BoosterController.hpp"
+#include "menus/CoinReward.hpp"
 #include "menus/LevelManager.hpp"
 #include "menus/LoadSceneGame.hpp"
 #include "menus/MenuCtrl.hpp"
@@ -309,8 +310,11 @@ void BattleCtrl::LevelComplete() {
 void BattleCtrl::OnLevelClickResume() {
   LevelManager& levels = *LevelManager::instance;
   if (!levels.isDouble) {
+    const int before = Setting::GetCoin();
     Setting::IncreaseCoin(5);
     if (levels.coinTxt != nullptr) levels.coinTxt->SetText(std::to_string(Setting::GetCoin()));
+    // The coin counter of the battle shows the new balance too.
+    if (coinReward::instance != nullptr) coinReward::instance->CountDisplayFrom(before);
   }
   AdsShow::instance->ShowInterstitial("interstitial_newlvl");
   curGameState = prevGameState;

@@ -2,6 +2,7 @@
 // level panel, and progress outlives the app.
 
 #include "engine/store/Prefs.hpp"
+#include "menus/CoinReward.hpp"
 #include "menus/LevelManager.hpp"
 #include "services/Setting.hpp"
 #include "tests/board/BattleFixture.hpp"
@@ -47,6 +48,9 @@ TEST_F(BattleLevelTest, TheTenthMergePausesTheGameWithTheLevelPanelAndResumingPa
   EXPECT_FALSE(PanelShown());
   EXPECT_EQ(battle().curGameState, GameSate::WaittingInput);
   EXPECT_EQ(world().time().timeScale, 1);
+  host->RunFor(0.5);
+  EXPECT_EQ(coinReward::instance->counter->text(), std::to_string(coins + 5))
+      << "the counter shows the reward";
 }
 
 TEST_F(BattleLevelTest, ALevelPaidByTheDoubleRewardPaysNothingMoreOnResume) {
