@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "board/BattleCtrl.hpp"
+#include "engine/store/JsonNesting.hpp"
 #include "menus/BoosterController.hpp"
 #include "menus/CoinReward.hpp"
 #include "menus/LevelManager.hpp"
@@ -102,10 +103,11 @@ void AddBattleFields(Json& dump) {
   if (const BattleCtrl* battle = BattleCtrl::Instance()) AddBattle(*battle, dump);
 }
 
-// The stored record as JSON, or null when there is none (or it is not JSON at all).
+// The stored record as JSON, or null when there is none, it is not JSON at all or it
+// nests too deep to be handled safely (the battle refuses such a record as well).
 Json SavedOf() {
   const std::optional<std::string> text = Setting::GetSavedGameData();
-  if (!text || text->empty()) return nullptr;
+  if (!text || text->empty() || !engine::JsonNestsWithin(*text)) return nullptr;
   Json saved = Json::parse(*text, nullptr, false);
   return saved.is_discarded() ? Json(nullptr) : saved;
 }

@@ -13,6 +13,7 @@
 #include "menus/MenuCtrl.hpp"
 #include "menus/ThemeCtrl.hpp"
 #include "services/AudioCtrl.hpp"
+#include "services/MathUtil.hpp"
 #include "services/PoolCtrl.hpp"
 #include "services/Setting.hpp"
 
@@ -137,7 +138,7 @@ void BattleCtrl::PlayMergeAnim(BlockCtrl* block, std::vector<BlockCoor> sameBloc
 
 void BattleCtrl::OnMergeMovesEnded(BlockCtrl* block, const std::vector<BlockCoor>& sameBlockCoors) {
   const int merged = block->curNumber << sameBlockCoors.size();
-  scoreVal += merged;
+  scoreVal = MathUtil::SaturatingAdd(scoreVal, merged);
   block->SetNumber(merged);
   engine::World& w = world();
   if (engine::GameObject* burst = SpawnEffect(w, particle, block->gameObject())) w.Destroy(*burst, 0.5f);

@@ -5,6 +5,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/store/JsonNesting.hpp"
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -175,6 +177,11 @@ SavedGameReading ReadSavedGame(std::string_view text) {
   // The JSON parser stops at a NUL byte; whatever hides behind one is not a record.
   if (text.find('\0') != std::string_view::npos) {
     reading.problem = "the stored text is not JSON";
+    return reading;
+  }
+  if (!engine::JsonNestsWithin(text)) {
+    reading.problem =
+        "the stored text nests deeper than " + std::to_string(engine::kMaxJsonNesting) + " levels";
     return reading;
   }
   const Json record = Json::parse(text.begin(), text.end(), nullptr, false);

@@ -61,7 +61,8 @@ struct SavedGameReading {
 // Never throws, whatever the bytes. Missing members read as 0, false, an empty list or
 // no pending shot; any JSON number is accepted where a number belongs, as long as it
 // is finite and, for the whole-number members, whole and in range. Refused: text that
-// is not JSON or not an object, members of the wrong kind, rows outside 0 to 19,
+// is not JSON or not an object, text nesting deeper than engine::kMaxJsonNesting
+// levels (measured before anything is parsed), members of the wrong kind, rows outside 0 to 19,
 // columns outside 0 to 4, two pieces in one cell, block or bullet values that are not
 // powers of two from 2 to 2^30, negative scores or counts, floats too large for a
 // float, and a pending shot whose cell holds no numbered block.

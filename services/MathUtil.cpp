@@ -1,6 +1,9 @@
 #include "services/MathUtil.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 float MathUtil::GetRandomValue(float min, float max, float step) {
@@ -18,6 +21,19 @@ engine::Vec3 MathUtil::Abs(engine::Vec3 v) { return {std::fabs(v.x), std::fabs(v
 engine::Vec3 MathUtil::Multi(engine::Vec3 a, engine::Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 
 engine::Vec2 MathUtil::Multi(engine::Vec2 a, engine::Vec2 b) { return {a.x * b.x, a.y * b.y}; }
+
+namespace {
+
+int ClampedToInt(std::int64_t value) {
+  return static_cast<int>(
+      std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+int MathUtil::SaturatingAdd(int a, int b) { return ClampedToInt(std::int64_t{a} + b); }
+
+int MathUtil::SaturatingSubtract(int a, int b) { return ClampedToInt(std::int64_t{a} - b); }
 
 void MathUtil::Swap(float& a, float& b) { std::swap(a, b); }
 void MathUtil::Swap(engine::Vec2& a, engine::Vec2& b) { std::swap(a, b); }

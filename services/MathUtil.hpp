@@ -1,7 +1,8 @@
 #pragma once
 // Small maths the board and widgets share: random picks and shuffles through the
-// game's shared random source (so a seed replays the same game), signs, component-wise
-// vector products, exchanges and two 2D line tests.
+// game's shared random source (so a seed replays the same game), signs, whole-number
+// sums that cannot overflow, component-wise vector products, exchanges and two 2D line
+// tests.
 
 #include <array>
 #include <cstddef>
@@ -37,6 +38,11 @@ class MathUtil {
   static engine::Vec3 Abs(engine::Vec3 v);
   static engine::Vec3 Multi(engine::Vec3 a, engine::Vec3 b);
   static engine::Vec2 Multi(engine::Vec2 a, engine::Vec2 b);
+
+  // a + b and a - b held at the ends of the int range instead of overflowing: a score,
+  // a record or a balance read from an edited store can sit right at the top.
+  static int SaturatingAdd(int a, int b);
+  static int SaturatingSubtract(int a, int b);
 
   static void Swap(float& a, float& b);
   static void Swap(engine::Vec2& a, engine::Vec2& b);

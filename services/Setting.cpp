@@ -1,6 +1,7 @@
 #include "services/Setting.hpp"
 
 #include "engine/store/Prefs.hpp"
+#include "services/MathUtil.hpp"
 
 using engine::Prefs;
 
@@ -9,13 +10,13 @@ void Setting::SetRecord(int val) { Prefs::SetInt(KeyRecord, val); }
 
 int Setting::GetPlayCount() { return Prefs::GetInt(KeyPlayCount, 0); }
 void Setting::SetPlayCount(int value) { Prefs::SetInt(KeyPlayCount, value); }
-void Setting::IncreasePlayCount() { SetPlayCount(GetPlayCount() + 1); }
+void Setting::IncreasePlayCount() { SetPlayCount(MathUtil::SaturatingAdd(GetPlayCount(), 1)); }
 bool Setting::IsEnoughPlayToShowAds() { return GetPlayCount() > 1; }
 
 int Setting::GetCoin() { return Prefs::GetInt(KeyCoin, 0); }
 void Setting::SetCoin(int value) { Prefs::SetInt(KeyCoin, value); }
-void Setting::IncreaseCoin(int val) { SetCoin(GetCoin() + val); }
-void Setting::DecreaseCoin(int val) { SetCoin(GetCoin() - val); }
+void Setting::IncreaseCoin(int val) { SetCoin(MathUtil::SaturatingAdd(GetCoin(), val)); }
+void Setting::DecreaseCoin(int val) { SetCoin(MathUtil::SaturatingSubtract(GetCoin(), val)); }
 
 int Setting::GetThemeId() { return Prefs::GetInt(KeyThemeId, 0); }
 void Setting::SetThemeId(int value) { Prefs::SetInt(KeyThemeId, value); }

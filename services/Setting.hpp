@@ -25,12 +25,14 @@ class Setting {
 
   static int GetPlayCount();
   static void SetPlayCount(int value);
-  static void IncreasePlayCount();
+  static void IncreasePlayCount();  // stops at the largest int
   // A first game is never interrupted by advertisements.
   static bool IsEnoughPlayToShowAds();
 
   static int GetCoin();
   static void SetCoin(int value);
+  // Both stop at the ends of the int range rather than overflow: a balance edited up
+  // to the largest int stays there when a reward comes in.
   static void IncreaseCoin(int val);
   // No lower bound: every caller checks the balance against the price first.
   static void DecreaseCoin(int val);

@@ -4,6 +4,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/store/JsonNesting.hpp"
+
 namespace engine {
 
 namespace {
@@ -62,6 +64,7 @@ std::string EncodePreferences(const PreferenceMap& values) {
 }
 
 std::optional<DecodedPreferences> DecodePreferences(std::string_view text) {
+  if (!JsonNestsWithin(text)) return std::nullopt;
   const Json root = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
   if (root.is_discarded() || !HasOurHeader(root)) return std::nullopt;
   DecodedPreferences decoded;

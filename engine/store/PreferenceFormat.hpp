@@ -10,7 +10,9 @@
 // neither an integer within int32 nor a string (floats such as 5.0, booleans,
 // null, arrays, objects, numbers out of range) are skipped and counted, so one
 // odd entry does not cost the player the rest of the file. Reading stops at a NUL
-// byte: a file that is whole up to one still gives the player's progress.
+// byte: a file that is whole up to one still gives the player's progress. Text that
+// nests deeper than kMaxJsonNesting levels (JsonNesting.hpp) is unreadable as a whole;
+// the saved game inside is a string here, so its own nesting does not count.
 
 #include <cstddef>
 #include <optional>

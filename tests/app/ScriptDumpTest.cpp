@@ -11,6 +11,7 @@
 #include "scenes/GameAssets.hpp"
 #include "scenes/Screens.hpp"
 #include "tests/app/ScriptHarness.hpp"
+#include "tests/support/DeepJson.hpp"
 
 namespace {
 
@@ -99,6 +100,25 @@ TEST(ScriptDump, SoundsAndLogLinesAreReportedOnce) {
   EXPECT_NE(after["log"].dump().find("ShowSquareBanner"), std::string::npos) << "the pause asks for a banner";
   EXPECT_EQ(dumps[2]["sounds"], Json::array()) << "nothing played since the last dump";
   EXPECT_EQ(dumps[2]["log"], Json::array());
+}
+
+// The stored record is parsed for `saved` only when it nests no deeper than the
+// battle's reader allows; deeper text shows as null and the text itself stays in
+// `prefs`, so the dump never builds a tree it cannot write.
+TEST(ScriptDump, ASavedGameNestedTooDeepShowsAsNull) {
+  for (const deep_json::Case& c : deep_json::CasesInside(1)) {
+    const std::string record = R"({"score":4,"deep":)" + deep_json::Nested(c.shape, c.levels) + "}";
+    const script_test::ScriptRun run = RunText("pref-text Setting_KeySavedGameData " + record + "\ndump\n");
+    ASSERT_EQ(run.code, app::kScriptEnded) << c.name << ": " << run.err;
+    const auto dumps = script_test::DumpsOf(run);
+    ASSERT_EQ(dumps.size(), 1u) << c.name;
+    EXPECT_EQ(dumps[0]["prefs"]["Setting_KeySavedGameData"], record) << c.name;
+    if (c.withinLimit) {
+      EXPECT_EQ(dumps[0]["saved"]["score"], 4) << c.name;
+    } else {
+      EXPECT_TRUE(dumps[0]["saved"].is_null()) << c.name;
+    }
+  }
 }
 
 TEST(ScriptDump, AScreenWithoutTheBattleDumpsNulls) {

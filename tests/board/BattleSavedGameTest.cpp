@@ -4,15 +4,18 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 
 #include "board/SavedGameRecord.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/store/PreferenceFormat.hpp"
 #include "engine/store/Prefs.hpp"
 #include "menus/BoosterController.hpp"
 #include "menus/MenuCtrl.hpp"
 #include "services/Setting.hpp"
 #include "tests/board/BattleFixture.hpp"
+#include "tests/support/DeepJson.hpp"
 
 namespace {
 
@@ -240,6 +243,76 @@ TEST_F(BattleSavedGameTest, ABrokenOrTamperedRecordStartsANewGame) {
     EXPECT_EQ(battle().curGameState, GameSate::WaittingStart);
     EXPECT_FLOAT_EQ(battle().boardMoveDownSpeed, BattleCtrl::BoardMoveDownMilestone1Speed);
     EXPECT_TRUE(BoostersPanelShown());
+    CloseBattle();
+  }
+}
+
+// A store file damaged into holding a record nested 100,000 levels deep: every start
+// refuses the record with one warning and begins a new game, which plays and stores
+// its own record in place of the damaged one.
+TEST_F(BattleSavedGameTest, AStoreHoldingADeeplyNestedRecordStartsANewGameEveryTime) {
+  engine::PreferenceMap values;
+  values["Setting_KeySavedGameData"] =
+      R"({"x":)" + deep_json::Nested(deep_json::Shape::Mixed, 100000) + R"(,"y":1})";
+  values["Setting_KeyCoin"] = std::int32_t{75};
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "prefs.json", std::ios::binary) << engine::EncodePreferences(values);
+  for (const bool relaunch : {false, true}) {
+    SCOPED_TRACE(relaunch ? "after a kill" : "first start");
+    engine::LogCapture log;
+    if (relaunch) {
+      KillAndRelaunch();
+    } else {
+      LoadBattle();
+    }
+    EXPECT_EQ(log.CountContaining("Saved game not restored: the stored text nests deeper than 32 levels"),
+              1u);
+    EXPECT_EQ(Setting::GetCoin(), 75) << "the rest of the store is read";
+    EXPECT_TRUE(BoardIsEmpty());
+    EXPECT_FALSE(battle().curGameData);
+    EXPECT_EQ(battle().curGameState, GameSate::WaittingStart);
+    EXPECT_TRUE(BoostersPanelShown());
+  }
+  StartGame();
+  SetBullet(8);
+  ShootAt(2);
+  host->GoToBackground();
+  const SavedGameReading reading = ReadSavedGame(Stored());
+  ASSERT_TRUE(reading.game) << reading.problem;
+  ASSERT_EQ(reading.game->blocks.size(), 1u);
+  EXPECT_EQ(reading.game->blocks[0].curNumber, 8);
+}
+
+// A score read at the top of the int range stays there through the merge of its
+// pending shot; the record follows it, and the record written back is one the reader
+// takes again.
+TEST_F(BattleSavedGameTest, AScoreAtTheTopOfTheIntRangeStopsThereAndIsWrittenReadably) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  const struct {
+    const char* name;
+    int score;
+  } cases[] = {{"the merge reaches the top", kMax - 16},
+               {"the merge would pass it", kMax - 10},
+               {"already at the top", kMax}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoadBattle([&] {
+      Setting::SetRecord(kMax - 100);
+      Setting::SetSavedGameData(R"({"score":)" + std::to_string(c.score) +
+                                R"(,"blocks":[{"row":0,"col":0,"isCoin":false,"curNumber":8},)"
+                                R"({"row":0,"col":1,"isCoin":false,"curNumber":8}],)"
+                                R"("shootedBullet":{"row":0,"col":1}})");
+    });
+    WaitForTurnEnd();
+    EXPECT_EQ(Cell(0, 1), 16);
+    EXPECT_EQ(battle().scoreVal, kMax);
+    EXPECT_EQ(battle().scoreTxt->text(), std::to_string(kMax));
+    EXPECT_EQ(Setting::GetRecord(), kMax);
+    EXPECT_EQ(battle().recordTxt->text(), std::to_string(kMax));
+    host->GoToBackground();
+    const SavedGameReading reading = ReadSavedGame(Stored());
+    ASSERT_TRUE(reading.game) << reading.problem;
+    EXPECT_EQ(reading.game->score, kMax);
     CloseBattle();
   }
 }

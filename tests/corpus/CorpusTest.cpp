@@ -100,6 +100,9 @@ INSTANTIATE_TEST_SUITE_P(
                       NamedFile{"saved_game", "refused-nan-text.json", false},
                       NamedFile{"saved_game", "refused-float-too-large.json", false},
                       NamedFile{"saved_game", "refused-deep-nesting.json", false},
+                      NamedFile{"saved_game", "valid-nesting-at-the-limit.json", true},
+                      NamedFile{"saved_game", "refused-nesting-one-beyond.json", false},
+                      NamedFile{"saved_game", "refused-nesting-3000-mixed.json", false},
                       NamedFile{"saved_game", "refused-trailing-nul-then-garbage.json", false},
                       NamedFile{"prefs", "valid-coins-and-name.json", true},
                       NamedFile{"prefs", "valid-as-written.json", true},
@@ -110,7 +113,11 @@ INSTANTIATE_TEST_SUITE_P(
                       NamedFile{"prefs", "refused-truncated.json", false},
                       NamedFile{"prefs", "refused-huge-number.json", false},
                       NamedFile{"prefs", "refused-invalid-utf8.json", false},
-                      NamedFile{"prefs", "valid-trailing-nul-then-garbage.json", true}),
+                      NamedFile{"prefs", "valid-trailing-nul-then-garbage.json", true},
+                      NamedFile{"prefs", "refused-deep-nesting.json", false},
+                      NamedFile{"prefs", "valid-nesting-at-the-limit.json", true},
+                      NamedFile{"prefs", "refused-nesting-one-beyond.json", false},
+                      NamedFile{"prefs", "valid-deeply-nested-saved-game-text.json", true}),
     [](const ::testing::TestParamInfo<NamedFile>& tested) {
       std::string name = std::string(tested.param.reader) + "_" + tested.param.file;
       for (char& c : name) {

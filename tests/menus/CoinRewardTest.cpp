@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,25 @@ TEST(CoinRewardTest, TwoRewardsInsideHalfASecondEachPayButTheFirstHidesThePile) 
   EXPECT_FALSE(s.reward->pileOfCoins->activeSelf()) << "the second animation is not over yet";
   s.host.RunFor(0.3);
   EXPECT_EQ(Setting::GetCoin(), 130);
+}
+
+// A balance edited up to the top of the int range: the reward stops there, and the
+// counter counts up to it without wrapping round.
+TEST(CoinRewardTest, ARewardNearTheTopOfTheIntRangeStopsThere) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  for (const int balance : {kMax - 3, kMax}) {
+    CoinScreen s(balance);
+    s.reward->CountCoins2(20);
+    s.host.RunFor(0.55);
+    EXPECT_EQ(Setting::GetCoin(), kMax) << balance;
+    for (int frame = 0; frame < 15; ++frame) {
+      s.host.Frame();
+      const long long shown = std::stoll(s.shown());
+      EXPECT_GE(shown, balance);
+      EXPECT_LE(shown, kMax);
+    }
+    EXPECT_EQ(s.shown(), std::to_string(kMax));
+  }
 }
 
 TEST(CoinRewardTest, ThePileStartsAtTheRewardAndEachCoinFliesOntoTheCounterFromItsOwnPlace) {

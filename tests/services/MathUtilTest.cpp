@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -132,6 +133,23 @@ TEST(MathUtilTest, SignsAreOneOrMinusOne) {
   const std::pair<float, float> cases[] = {{-3.5f, -1}, {2, 1}, {1e-30f, 1}, {-1e30f, -1}};
   for (const auto& [value, sign] : cases) EXPECT_EQ(MathUtil::GetSign(value), sign) << value;
   EXPECT_TRUE(std::isnan(MathUtil::GetSign(0)));
+}
+
+TEST(MathUtilTest, SaturatingSumsStopAtTheEndsOfTheIntRange) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  const struct {
+    int a, b, sum, difference;
+  } cases[] = {
+      {2, 3, 5, -1},          {kMax - 1, 1, kMax, kMax - 2}, {kMax, 1, kMax, kMax - 1},
+      {kMax, kMax, kMax, 0},  {kMin, -1, kMin, kMin + 1},    {kMin, 1, kMin + 1, kMin},
+      {kMin, kMin, kMin, 0},  {0, kMin, kMin, kMax},  // -kMin is one more than kMax
+      {-1, kMin, kMin, kMax}, {kMax, kMin, -1, kMax},        {-5, kMax, kMax - 5, kMin},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(MathUtil::SaturatingAdd(c.a, c.b), c.sum) << c.a << " + " << c.b;
+    EXPECT_EQ(MathUtil::SaturatingSubtract(c.a, c.b), c.difference) << c.a << " - " << c.b;
+  }
 }
 
 TEST(MathUtilTest, VectorsAreTakenComponentByComponent) {

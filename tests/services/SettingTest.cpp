@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -67,6 +68,37 @@ TEST(SettingTest, CoinsAndPlaysCountFromTheStoredValue) {
     EXPECT_EQ(Setting::IsEnoughPlayToShowAds(), expected) << "play count " << Setting::GetPlayCount();
   }
   EXPECT_EQ(Prefs::GetInt("Setting_KeyPlayCount"), 3);
+}
+
+// A balance or play count edited up to the ends of the int range stays there instead
+// of wrapping round to the other end.
+TEST(SettingTest, CoinsAndPlaysStopAtTheEndsOfTheIntRange) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  const struct {
+    const char* name;
+    int balance;
+    std::function<void()> change;
+    int after;
+  } cases[] = {
+      {"a reward that reaches the top", kMax - 10, [] { Setting::IncreaseCoin(10); }, kMax},
+      {"a reward past the top", kMax - 5, [] { Setting::IncreaseCoin(20); }, kMax},
+      {"a reward at the top", kMax, [] { Setting::IncreaseCoin(5); }, kMax},
+      {"a price from the top", kMax, [] { Setting::DecreaseCoin(100); }, kMax - 100},
+      {"a price below the bottom", kMin + 50, [] { Setting::DecreaseCoin(100); }, kMin},
+      {"a price at the bottom", kMin, [] { Setting::DecreaseCoin(1); }, kMin},
+  };
+  for (const auto& c : cases) {
+    engine::HeadlessHost host;
+    Setting::SetCoin(c.balance);
+    c.change();
+    EXPECT_EQ(Setting::GetCoin(), c.after) << c.name;
+  }
+  engine::HeadlessHost host;
+  Setting::SetPlayCount(kMax);
+  Setting::IncreasePlayCount();
+  EXPECT_EQ(Setting::GetPlayCount(), kMax);
+  EXPECT_TRUE(Setting::IsEnoughPlayToShowAds());
 }
 
 TEST(SettingTest, AThemeIsOwnedWhenItsBoughtKeyIsAboveZeroAndThemeZeroAlways) {

@@ -8,6 +8,7 @@
 
 #include "engine/store/PreferenceFormat.hpp"
 #include "tests/store/StoreTestSupport.hpp"
+#include "tests/support/DeepJson.hpp"
 
 namespace engine {
 namespace {
@@ -101,6 +102,31 @@ TEST(StoreFormat, SkippedEntriesAreCountedTogether) {
   ASSERT_TRUE(decoded.has_value());
   EXPECT_EQ(decoded->skippedEntries, 3u);
   EXPECT_EQ(decoded->values.size(), 1u);
+}
+
+// A file nested deeper than the limit anywhere is refused as a whole, before a tree
+// that deep is ever built; up to the limit an odd entry is skipped as any other.
+TEST(StoreFormat, NestingBeyondTheLimitMakesTheFileUnreadable) {
+  for (const deep_json::Case& c : deep_json::CasesInside(2)) {
+    const auto decoded =
+        DecodePreferences(Document(R"({"coins":5,"deep":)" + deep_json::Nested(c.shape, c.levels) + "}"));
+    ASSERT_EQ(decoded.has_value(), c.withinLimit) << c.name;
+    if (!decoded.has_value()) continue;
+    EXPECT_EQ(decoded->values.at("coins"), PreferenceValue(5)) << c.name;
+    EXPECT_EQ(decoded->skippedEntries, 1u) << c.name;
+  }
+}
+
+// The saved game is a text in this file: however deep it nests, its brackets and
+// escaped quotes are part of a string and the file reads back whole.
+TEST(StoreFormat, ATextHoldingDeeplyNestedJsonIsJustAText) {
+  PreferenceMap values;
+  values["Setting_KeySavedGameData"] =
+      R"({"x":)" + deep_json::Nested(deep_json::Shape::Mixed, 100000) + R"(,"y":""}[\"})";
+  values["Setting_KeyCoin"] = std::int32_t{50};
+  const auto decoded = DecodePreferences(EncodePreferences(values));
+  ASSERT_TRUE(decoded.has_value());
+  EXPECT_EQ(decoded->values, values);
 }
 
 TEST(StoreFormat, TrickyTextsAndKeysSurviveARoundTrip) {

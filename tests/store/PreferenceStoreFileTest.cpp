@@ -14,6 +14,7 @@
 #include "engine/store/PreferenceStore.hpp"
 #include "engine/store/StoreFiles.hpp"
 #include "tests/store/StoreTestSupport.hpp"
+#include "tests/support/DeepJson.hpp"
 
 namespace engine {
 namespace {
@@ -172,6 +173,10 @@ const std::string kBackupWithOddEntry =
 const std::string kMainWithOddEntries =
     R"({"format":"twofold-prefs","version":1,"values":{"coins":3,"f":1.5,"b":true,"big":4294967296}})";
 
+// A file damaged into nesting 100,000 levels deep: refused before it is parsed.
+const std::string kDeeplyNested = R"({"format":"twofold-prefs","version":1,"values":{"coins":6,"deep":)" +
+                                  deep_json::Nested(deep_json::Shape::Mixed, 100000) + "}}";
+
 INSTANTIATE_TEST_SUITE_P(
     Files, StoreRecovery,
     ::testing::Values(
@@ -196,6 +201,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "starting from defaults"},
         RecoveryCase{"OddEntriesInMain", kMainWithOddEntries, std::nullopt, LoadSource::Main, 3, false,
                      "skipped 3 entries"},
+        RecoveryCase{"DeeplyNestedMain", kDeeplyNested, FileWithCoins(1), LoadSource::Backup, 1, true,
+                     "prefs.json does not parse; kept it as prefs.json.corrupt; loaded prefs.json.bak"},
+        RecoveryCase{"DeeplyNestedMainAndBackup", kDeeplyNested, kDeeplyNested, LoadSource::Defaults,
+                     std::nullopt, true, "prefs.json.bak does not parse; starting from defaults"},
         RecoveryCase{"TornMainOddEntryInBackup", WithoutLast(FileWithCoins(2), 2), kBackupWithOddEntry,
                      LoadSource::Backup, 1, true, "loaded prefs.json.bak; skipped 1 entry"}),
     store_test::CaseName());
