@@ -2,6 +2,7 @@
 // block that changed or moved is checked again, one merge at a time.
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "board/BattleCtrl.hpp"
@@ -27,6 +28,13 @@ void PlayIfEffectsOn(engine::AudioSource* source) {
 }
 
 bool IsPowerOfTwo(int v) { return v > 0 && (v & (v - 1)) == 0; }
+
+// The block that absorbs `absorbed` equal neighbours doubles once for each, up to the
+// largest block a game can hold (a restored board may already hold it).
+int MergedValue(int value, std::size_t absorbed) {
+  const std::int64_t doubled = static_cast<std::int64_t>(value) << absorbed;
+  return static_cast<int>(std::min<std::int64_t>(doubled, SavedGame::MaxBlockValue));
+}
 
 // A copy of an effect template at the object's world position, unrotated, as its child.
 engine::GameObject* SpawnEffect(engine::World& world, const engine::GameObject* effect,
@@ -137,7 +145,7 @@ void BattleCtrl::PlayMergeAnim(BlockCtrl* block, std::vector<BlockCoor> sameBloc
 }
 
 void BattleCtrl::OnMergeMovesEnded(BlockCtrl* block, const std::vector<BlockCoor>& sameBlockCoors) {
-  const int merged = block->curNumber << sameBlockCoors.size();
+  const int merged = MergedValue(block->curNumber, sameBlockCoors.size());
   scoreVal = MathUtil::SaturatingAdd(scoreVal, merged);
   block->SetNumber(merged);
   engine::World& w = world();

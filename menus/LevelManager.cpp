@@ -6,6 +6,7 @@
 #include "engine/core/World.hpp"
 #include "engine/store/Prefs.hpp"
 #include "services/AudioCtrl.hpp"
+#include "services/MathUtil.hpp"
 #include "services/Setting.hpp"
 
 using engine::Prefs;
@@ -45,7 +46,7 @@ void LevelManager::LoadData() {
 void LevelManager::UpdateLevelText() {
   Prefs::SetInt(kLevelKey, currentLevel);
   startLevelTxt->SetText(std::to_string(currentLevel));
-  nextLevelTxt->SetText(std::to_string(currentLevel + 1));
+  nextLevelTxt->SetText(std::to_string(static_cast<long long>(currentLevel) + 1));
 }
 
 void LevelManager::UpdateLevelSlider() {
@@ -54,7 +55,7 @@ void LevelManager::UpdateLevelSlider() {
 }
 
 void LevelManager::AddScore(int scoreToAdd) {
-  currentScore += scoreToAdd;
+  currentScore = MathUtil::SaturatingAdd(currentScore, scoreToAdd);
   if (currentScore < scoreToNextLevel) {
     UpdateLevelSlider();
     return;
@@ -66,8 +67,8 @@ void LevelManager::AddScore(int scoreToAdd) {
 // stored size counts, which grows by a fixed step per level.
 void LevelManager::LevelUp() {
   const int oldScoreToNextLevel = scoreToNextLevel;
-  currentLevel += 1;
-  currentScore -= oldScoreToNextLevel;
+  currentLevel = MathUtil::SaturatingAdd(currentLevel, 1);
+  currentScore = MathUtil::SaturatingSubtract(currentScore, oldScoreToNextLevel);
   scoreToNextLevel = static_cast<int>(levelMultiplier * static_cast<float>(oldScoreToNextLevel));
   UpdateLevelText();
   UpdateLevelSlider();
@@ -77,7 +78,8 @@ void LevelManager::LevelUp() {
   audio.PlayClick(audio.winEffect);
   levelTxt->SetText(std::to_string(currentLevel));
   coinTxt->SetText(std::to_string(Setting::GetCoin()));
-  Prefs::SetInt(kScoreToNextLevelKey, Prefs::GetInt(kScoreToNextLevelKey) + ScoreToNextLevelStep);
+  Prefs::SetInt(kScoreToNextLevelKey,
+                MathUtil::SaturatingAdd(Prefs::GetInt(kScoreToNextLevelKey), ScoreToNextLevelStep));
   scoreToNextLevel = Prefs::GetInt(kScoreToNextLevelKey);
   StartCoroutine(Levels());
 }

@@ -122,6 +122,28 @@ TEST_F(BattleMergeTest, ANewHighValueAbove128ShowsTheBannerOncePerGame) {
   EXPECT_FALSE(battle().blockCombo->activeSelf()) << "a second 256 shows nothing";
 }
 
+// A restored board may hold the largest block there is; merging past it stays at it
+// instead of wrapping to a negative value.
+TEST_F(BattleMergeTest, MergesStopAtTheLargestBlock) {
+  constexpr int kLargest = SavedGame::MaxBlockValue;
+  const struct {
+    const char* name;
+    int value;
+    std::vector<Cell3> neighbours;
+  } cases[] = {{"two of the largest", kLargest, {{0, 0, kLargest}}},
+               {"three just below it", kLargest / 2, {{0, 0, kLargest / 2}, {0, 2, kLargest / 2}}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoadBattle();
+    StartGame();
+    for (const Cell3& n : c.neighbours) Place(n.row, n.col, n.value);
+    Land({0, 1, c.value});
+    EXPECT_EQ(Cell(0, 1), kLargest);
+    EXPECT_GT(battle().scoreVal, 0);
+    CloseBattle();
+  }
+}
+
 TEST_F(BattleMergeTest, CongratulationsDoubleTheThresholdAndSpeedTheGameUp) {
   struct Step {
     int value;

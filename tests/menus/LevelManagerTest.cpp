@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,24 @@ TEST(LevelManagerTest, ProgressSurvivesTheAppGoingAwayAndComingBack) {
     EXPECT_EQ(s.LevelTexts(), (Texts{"2", "3"}));
     EXPECT_EQ(s.Bar(), (Bar{7, 15}));
   }
+}
+
+// An edited store may hold any whole number: counting on from the top of the range
+// stays there instead of wrapping round to a negative level.
+TEST(LevelManagerTest, ProgressAtTheTopOfTheIntRangeStaysThere) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  LevelScreen s;
+  s.host.world().Destroy(s.levels->gameObject());
+  s.host.Frame();
+  Prefs::SetInt("LEVEL", kMax);
+  Prefs::SetInt("LEVELVAL", kMax - 1);
+  Prefs::SetInt("STNL", kMax);
+  s.levels = &s.Make(1);
+  s.Merges(3);
+  EXPECT_EQ(s.levels->CurrentLevel(), kMax);
+  EXPECT_EQ(Prefs::GetInt("STNL"), kMax);
+  EXPECT_GE(s.levels->CurrentScore(), 0);
+  EXPECT_EQ(s.LevelTexts()[0], std::to_string(kMax));
 }
 
 }  // namespace
