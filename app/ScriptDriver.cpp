@@ -1,11 +1,15 @@
 #include "app/ScriptDriver.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
+#include <cstring>
+#include <sstream>
 #include <vector>
 
 #include "app/ScriptParser.hpp"
 #include "app/ScriptRunner.hpp"
+#include "engine/store/FileText.hpp"
 #include "engine/store/Prefs.hpp"
 
 namespace app {
@@ -44,6 +48,20 @@ int RunCommands(const std::vector<ScriptCommand>& commands, const ScriptOptions&
   return kScriptEnded;
 }
 
+// A script of more than this is no script anyone wrote.
+constexpr std::size_t kMaxScriptBytes = 16u * 1024u * 1024u;
+
+std::string WhyUnreadable(const engine::FileText& file) {
+  switch (file.status) {
+    case engine::ReadStatus::Ok: break;
+    case engine::ReadStatus::Missing: return "there is no such file";
+    case engine::ReadStatus::TooLarge: return "it is larger than 16 MB";
+    case engine::ReadStatus::Failed:
+      return file.error == EISDIR ? "it is a folder" : std::strerror(file.error);
+  }
+  return "";
+}
+
 }  // namespace
 
 int RunScript(std::istream& script, const ScriptOptions& options, std::ostream& out, std::ostream& err) {
@@ -56,6 +74,18 @@ int RunScript(std::istream& script, const ScriptOptions& options, std::ostream& 
   // The store the game wrote through went with the run's host.
   engine::Prefs::Use(nullptr);
   return result;
+}
+
+int RunScriptFile(const std::string& path, const ScriptOptions& options, std::istream& standardInput,
+                  std::ostream& out, std::ostream& err) {
+  if (path == "-") return RunScript(standardInput, options, out, err);
+  const engine::FileText file = engine::ReadFileText(path, kMaxScriptBytes);
+  if (file.status != engine::ReadStatus::Ok) {
+    err << "twofold: cannot read the script " << path << ": " << WhyUnreadable(file) << '\n';
+    return kScriptInvalid;
+  }
+  std::istringstream script(file.text);
+  return RunScript(script, options, out, err);
 }
 
 }  // namespace app

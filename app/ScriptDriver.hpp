@@ -17,7 +17,7 @@ namespace app {
 
 inline constexpr int kScriptEnded = 0;        // the last line ran, or quit, or kill
 inline constexpr int kScriptCheckFailed = 1;  // an expect or until did not hold
-inline constexpr int kScriptInvalid = 2;      // a line the driver cannot run
+inline constexpr int kScriptInvalid = 2;      // a line the driver cannot run, or no script to read
 
 struct ScriptOptions {
   std::filesystem::path dataDir;  // empty: the store lives in memory only
@@ -25,12 +25,19 @@ struct ScriptOptions {
   // Writes the draw list as an image at `path`; false when it could not. Empty: the
   // screenshot command is an error.
   std::function<bool(const engine::DrawList&, int width, int height, const std::string& path)> screenshot;
-  // What kill does once the output is flushed. Empty: the process ends with SIGKILL, as
-  // when the system kills the app. If it returns (tests), the script ends there.
+  // What kill does once the output is flushed. Empty: the process ends at once with exit
+  // code 0, running no destructor and no exit handler, so the disk is left as a kill by
+  // the system would leave it. If it returns (tests), the script ends there.
   std::function<void()> kill;
 };
 
 // Messages for failures and errors go to `err` as "line N: ..."; dumps go to `out`.
 int RunScript(std::istream& script, const ScriptOptions& options, std::ostream& out, std::ostream& err);
+
+// Reads the script at `path` ("-": standard input) and runs it. A path that names no
+// readable file (missing, a folder, no permission) is an error (kScriptInvalid) that
+// says why, and nothing runs.
+int RunScriptFile(const std::string& path, const ScriptOptions& options, std::istream& standardInput,
+                  std::ostream& out, std::ostream& err);
 
 }  // namespace app

@@ -1,8 +1,8 @@
 #include "app/ScriptRunner.hpp"
 
 #include <cmath>
-#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/ScriptCondition.hpp"
 #include "app/ScriptPointer.hpp"
@@ -140,8 +140,8 @@ StepResult ScriptRunner::Kill() {
     options_.kill();
     return End();
   }
-  std::raise(SIGKILL);
-  return End();
+  // No destructor runs, so neither the store's last save nor the game's quit happens.
+  std::_Exit(kScriptEnded);
 }
 
 StepResult ScriptRunner::SetUp(const ScriptCommand& c) {

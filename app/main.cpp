@@ -2,7 +2,6 @@
 // with no window and no sound device for scripts, autoplay and quick checks.
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -11,7 +10,9 @@
 #include "app/Autoplay.hpp"
 #include "app/AutoplayHeadless.hpp"
 #include "app/CommandLine.hpp"
+#include "app/DataFolderClaim.hpp"
 #include "app/ScriptDriver.hpp"
+#include "app/WindowAlert.hpp"
 #include "app/WindowHost.hpp"
 #include "engine/headless/HeadlessHost.hpp"
 #include "engine/sdl/OffscreenRender.hpp"
@@ -39,10 +40,17 @@ std::filesystem::path DataFolderOf(const app::Options& options) {
   return options.dataDir.empty() ? engine::DefaultDataFolder() : std::filesystem::path(options.dataDir);
 }
 
+int RefuseFolderInUse(const app::DataFolderClaim& claim) {
+  std::fprintf(stderr, "twofold: %s\n", claim.refusal.c_str());
+  return app::kExitDataFolderInUse;
+}
+
 // Boots the game headless, runs the frames asked for and quits the normal way.
 int RunHeadlessFrames(const app::Options& options) {
   engine::HeadlessOptions host;
   host.dataFolder = DataFolderOf(options);
+  const app::DataFolderClaim claim = app::ClaimDataFolder(host.dataFolder);
+  if (!claim.MayRun()) return RefuseFolderInUse(claim);
   host.seed = options.seed;
   const std::unique_ptr<GameAssets> assets = GameAssets::Build();
   engine::HeadlessHost game(host);
@@ -59,22 +67,26 @@ int RunHeadlessFrames(const app::Options& options) {
 int RunHeadlessScript(const app::Options& options) {
   ScriptOptions script;
   script.dataDir = options.dataDir;
+  const app::DataFolderClaim claim = app::ClaimDataFolder(script.dataDir);
+  if (!claim.MayRun()) return RefuseFolderInUse(claim);
   script.seed = options.seed;
   script.screenshot = [](const engine::DrawList& list, int width, int height, const std::string& path) {
     return engine::RenderDrawListToPng(list, width, height, path);
   };
-  if (options.script == "-") return app::RunScript(std::cin, script, std::cout, std::cerr);
-  std::ifstream file(options.script);
-  if (!file) {
-    std::fprintf(stderr, "twofold: cannot read the script %s\n", options.script.c_str());
-    return 2;
-  }
-  return app::RunScript(file, script, std::cout, std::cerr);
+  return app::RunScriptFile(options.script, script, std::cin, std::cout, std::cerr);
 }
 
 int RunInWindow(const app::Options& options) {
   WindowOptions window;
   window.dataDir = DataFolderOf(options);
+  const app::DataFolderClaim claim = app::ClaimDataFolder(window.dataDir);
+  if (!claim.MayRun()) {
+    const int refused = RefuseFolderInUse(claim);  // standard error first: the box waits for the player
+    app::ShowErrorBox("Twofold is already running",
+                      "Another Twofold window or script is playing on the saved progress in " +
+                          window.dataDir.string() + ".\n\nClose it first.");
+    return refused;
+  }
   window.seed = options.seed;
   window.frames = options.frames;
   std::shared_ptr<AutoplayPlayer> player;

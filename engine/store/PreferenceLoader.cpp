@@ -18,23 +18,42 @@ namespace {
 // Enough fresh ".corrupt.N" names for any real history of damaged files.
 constexpr int kCorruptNameAttempts = 1000;
 
+// What a file in the folder turned out to be.
+enum class Verdict {
+  Missing,
+  Usable,      // parsed
+  Damaged,     // there and read (or a folder), but not a preferences file: set aside
+  Unreadable,  // the system refused to read it: its contents are unknown, leave it be
+};
+
 struct FileAttempt {
-  bool missing = false;
+  Verdict verdict = Verdict::Missing;
   std::optional<DecodedPreferences> decoded;
   std::string problem;  // why an existing file could not be used
 };
 
-FileAttempt TryFile(const std::filesystem::path& path) {
-  const FileText file = ReadFileText(path);
+FileAttempt TryFile(const std::filesystem::path& path, const FileReader& read) {
+  const FileText file = read ? read(path) : ReadFileText(path);
   FileAttempt attempt;
   switch (file.status) {
-    case ReadStatus::Missing: attempt.missing = true; break;
-    case ReadStatus::TooLarge: attempt.problem = "is too large"; break;
+    case ReadStatus::Missing: attempt.verdict = Verdict::Missing; break;
+    case ReadStatus::TooLarge:
+      attempt.verdict = Verdict::Damaged;
+      attempt.problem = "is too large";
+      break;
     case ReadStatus::Failed:
-      attempt.problem = std::string("cannot be read: ") + std::strerror(file.error);
+      // A folder opens but cannot be read: it stands in the file's place, it is not the file.
+      if (file.error == EISDIR) {
+        attempt.verdict = Verdict::Damaged;
+        attempt.problem = "is a folder";
+      } else {
+        attempt.verdict = Verdict::Unreadable;
+        attempt.problem = std::string("cannot be read (") + std::strerror(file.error) + "), left as it is";
+      }
       break;
     case ReadStatus::Ok:
       attempt.decoded = DecodePreferences(file.text);
+      attempt.verdict = attempt.decoded.has_value() ? Verdict::Usable : Verdict::Damaged;
       if (!attempt.decoded.has_value()) attempt.problem = "does not parse";
       break;
   }
@@ -91,6 +110,41 @@ LoadResult FromDecoded(DecodedPreferences decoded, LoadSource source, std::strin
   return result;
 }
 
+constexpr const char* kSavingHeldNote = "; nothing will be saved during this run";
+
+std::string DescribeMain(const StoreFiles& files, const FileAttempt& main) {
+  std::string what = "Preferences in " + files.folder.string() + ": " + NameOf(files.main);
+  switch (main.verdict) {
+    case Verdict::Missing: return what + " is missing";
+    case Verdict::Damaged: return what + " " + main.problem + "; " + SetAsideUnusableMain(files);
+    case Verdict::Unreadable:
+    case Verdict::Usable: break;
+  }
+  return what + " " + main.problem;
+}
+
+LoadResult Load(const StoreFiles& files, const FileReader& read) {
+  FileAttempt main = TryFile(files.main, read);
+  if (main.verdict == Verdict::Usable)
+    return FromDecoded(std::move(*main.decoded), LoadSource::Main, "", files);
+
+  const std::string what = DescribeMain(files, main);
+  FileAttempt backup = TryFile(files.backup, read);
+  if (backup.verdict == Verdict::Usable) {
+    LoadResult result = FromDecoded(std::move(*backup.decoded), LoadSource::Backup,
+                                    what + "; loaded " + NameOf(files.backup), files);
+    result.savingHeld = main.verdict == Verdict::Unreadable;
+    return result;
+  }
+  LoadResult result;
+  if (main.verdict == Verdict::Missing && backup.verdict == Verdict::Missing) return result;  // a first run
+  result.source = LoadSource::Defaults;
+  result.savingHeld = main.verdict == Verdict::Unreadable || backup.verdict == Verdict::Unreadable;
+  const std::string backupState = backup.verdict == Verdict::Missing ? "is missing" : backup.problem;
+  result.warning = what + "; " + NameOf(files.backup) + " " + backupState + "; starting from defaults";
+  return result;
+}
+
 }  // namespace
 
 const char* LoadSourceName(LoadSource source) {
@@ -103,27 +157,9 @@ const char* LoadSourceName(LoadSource source) {
   return "?";
 }
 
-LoadResult LoadPreferenceFolder(const StoreFiles& files) {
-  FileAttempt main = TryFile(files.main);
-  if (main.decoded.has_value()) return FromDecoded(std::move(*main.decoded), LoadSource::Main, "", files);
-
-  std::string what = "Preferences in " + files.folder.string() + ": " + NameOf(files.main);
-  if (main.missing) {
-    what += " is missing";
-  } else {
-    what += " " + main.problem + "; " + SetAsideUnusableMain(files);
-  }
-
-  FileAttempt backup = TryFile(files.backup);
-  if (backup.decoded.has_value()) {
-    return FromDecoded(std::move(*backup.decoded), LoadSource::Backup,
-                       what + "; loaded " + NameOf(files.backup), files);
-  }
-  LoadResult result;
-  if (main.missing && backup.missing) return result;  // a first run
-  result.source = LoadSource::Defaults;
-  const std::string backupState = backup.missing ? "is missing" : backup.problem;
-  result.warning = what + "; " + NameOf(files.backup) + " " + backupState + "; starting from defaults";
+LoadResult LoadPreferenceFolder(const StoreFiles& files, const FileReader& read) {
+  LoadResult result = Load(files, read);
+  if (result.savingHeld) result.warning += kSavingHeldNote;
   return result;
 }
 

@@ -18,10 +18,12 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& folder, Preference
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
 
-  LoadResult loaded = LoadPreferenceFolder(files_);
+  LoadResult loaded = LoadPreferenceFolder(files_, options_.readFile);
   if (!loaded.warning.empty()) Log::Warning(loaded.warning);
   values_ = std::move(loaded.values);
   loadedFrom_ = loaded.source;
+  savingHeld_ = loaded.savingHeld;
+  if (savingHeld_) return;  // no writer: nothing in this folder may be replaced
 
   writer_ = std::make_unique<BackgroundWriter>(
       [files = files_](std::string_view text) { return ReplaceFileKeepingBackup(files, text); },
@@ -85,8 +87,8 @@ void PreferenceStore::ForEach(const Visitor& visit) const {
 }
 
 void PreferenceStore::Tick(double unscaledSeconds) {
-  // A store in memory only is never dirty, so past this line there is a writer.
-  if (!dirty_ && (writer_ == nullptr || !writer_->HasFailure())) return;
+  // In memory only, or with saving held, there is never anything to write.
+  if (writer_ == nullptr || (!dirty_ && !writer_->HasFailure())) return;
   CollectWriteFailure();
   // A paused or rewinding clock must not make a change look younger.
   if (unscaledSeconds > 0.0) unsavedSeconds_ += unscaledSeconds;
@@ -97,7 +99,8 @@ void PreferenceStore::Tick(double unscaledSeconds) {
 }
 
 bool PreferenceStore::Flush() {
-  if (writer_ == nullptr) return true;
+  // In memory only there is never a change to save; with saving held, it stays unsaved.
+  if (writer_ == nullptr) return !dirty_;
   writer_->WaitIdle();
   CollectWriteFailure();
   if (!dirty_) return true;
@@ -111,7 +114,7 @@ void PreferenceStore::WaitIdle() {
 }
 
 void PreferenceStore::NoteChange() {
-  if (writer_ == nullptr || dirty_) return;
+  if (dirty_ || (writer_ == nullptr && !savingHeld_)) return;
   dirty_ = true;
   unsavedSeconds_ = 0.0;
 }

@@ -26,9 +26,13 @@
 // (see AtomicFileWriter.hpp). A failed write (disk full, read-only folder) is
 // logged once per kind of failure for the life of the store; the values stay in
 // memory and the store tries again after the write delay or on the next Flush().
+// When a file the store needed could not be read at all (permissions, an I/O
+// error), saving is held for the life of the store: the values change in memory
+// only, Flush() reports them unsaved and nothing in the folder is touched.
 //
 // Threads: call the store from one thread only (the game thread); the writer
-// thread only ever sees finished text. Two stores must not share a folder.
+// thread only ever sees finished text. Two stores must not share a folder; a
+// program makes sure of it with a DataFolderLock taken before the store is built.
 
 #include <bitset>
 #include <cstddef>
@@ -53,6 +57,8 @@ struct PreferenceStoreOptions {
   double writeDelaySeconds = 1.0;
   // False writes inside Tick on the calling thread. Ignored in builds without threads.
   bool writeInBackground = kStoreThreadsAvailable;
+  // How the folder's files are read at construction; empty: from disk (ReadFileText).
+  FileReader readFile;
 };
 
 class PreferenceStore {
@@ -88,7 +94,9 @@ class PreferenceStore {
   // Blocks until the writer thread has nothing left to do; returns at once without one.
   void WaitIdle();
 
-  bool IsBoundToFolder() const { return writer_ != nullptr; }
+  bool IsBoundToFolder() const { return !files_.main.empty(); }
+  // True when loading met a file it could not read: nothing is saved this run.
+  bool SavingHeld() const { return savingHeld_; }
   // The main file; empty for a store in memory only.
   const std::filesystem::path& FilePath() const { return files_.main; }
   // What construction found on disk.
@@ -105,10 +113,11 @@ class PreferenceStore {
   StoreFiles files_;
   PreferenceStoreOptions options_;
   LoadSource loadedFrom_ = LoadSource::Nothing;
+  bool savingHeld_ = false;
   bool dirty_ = false;
   double unsavedSeconds_ = 0.0;  // age of the oldest unsaved change
   std::bitset<kWriteFailureKinds> reportedFailures_;
-  std::unique_ptr<BackgroundWriter> writer_;  // null for a store in memory only
+  std::unique_ptr<BackgroundWriter> writer_;  // null in memory only, or with saving held
 };
 
 }  // namespace engine

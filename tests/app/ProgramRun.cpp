@@ -1,0 +1,98 @@
+#include "tests/app/ProgramRun.hpp"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+#include <vector>
+
+namespace program_test {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// What execve() needs, made before fork(): the child only calls what is safe there.
+struct Command {
+  std::vector<std::string> texts;
+  std::vector<char*> argv;
+  std::vector<char*> envp;
+};
+
+Command CommandFor(const ProgramStart& start) {
+  Command command;
+  command.texts.push_back(TWOFOLD_PROGRAM);
+  command.texts.insert(command.texts.end(), start.args.begin(), start.args.end());
+  const std::size_t argCount = command.texts.size();
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string variable = *entry;
+    // The window, when asked for, must find no display: it would wait for a person.
+    if (variable.rfind("DISPLAY=", 0) == 0 || variable.rfind("WAYLAND_DISPLAY=", 0) == 0) continue;
+    command.texts.push_back(variable);
+  }
+  for (std::size_t i = 0; i < command.texts.size(); ++i) {
+    (i < argCount ? command.argv : command.envp).push_back(command.texts[i].data());
+  }
+  command.argv.push_back(nullptr);
+  command.envp.push_back(nullptr);
+  return command;
+}
+
+// In the child: standard input, output and error from and to the files, then the program.
+[[noreturn]] void StartChild(Command& command, bool asNobody, const fs::path& in, const fs::path& out,
+                             const fs::path& err) {
+  const int inFile = ::open(in.c_str(), O_RDONLY);
+  const int outFile = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+  const int errFile = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+  if (inFile < 0 || outFile < 0 || errFile < 0) ::_exit(126);
+  if (::dup2(inFile, 0) < 0 || ::dup2(outFile, 1) < 0 || ::dup2(errFile, 2) < 0) ::_exit(126);
+  if (asNobody) {
+    constexpr uid_t kNobody = 65534;
+    if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(126);
+  }
+  ::execve(command.argv[0], command.argv.data(), command.envp.data());
+  ::_exit(127);
+}
+
+}  // namespace
+
+ProgramRun RunProgram(const ProgramStart& start) {
+  std::string pattern = (fs::path(::testing::TempDir()) / "twofold-program-XXXXXX").string();
+  ProgramRun run;
+  if (::mkdtemp(pattern.data()) == nullptr) {
+    ADD_FAILURE() << "mkdtemp failed for " << pattern;
+    return run;
+  }
+  const fs::path folder = pattern;
+  std::ofstream(folder / "in", std::ios::binary) << start.input;
+
+  Command command = CommandFor(start);
+  const fs::path in = folder / "in", out = folder / "out", err = folder / "err";
+  const pid_t child = ::fork();
+  if (child == 0) StartChild(command, start.asNobody, in, out, err);
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child) {
+    ADD_FAILURE() << "could not run " << TWOFOLD_PROGRAM;
+  } else {
+    run.exited = WIFEXITED(status);
+    run.code = run.exited ? WEXITSTATUS(status) : WTERMSIG(status);
+  }
+  run.out = ReadAll(out);
+  run.err = ReadAll(err);
+  std::error_code ignored;
+  fs::remove_all(folder, ignored);
+  return run;
+}
+
+}  // namespace program_test

@@ -1,0 +1,26 @@
+#pragma once
+// Runs the built twofold program as a player or a QA script would, and keeps what it
+// said and how it ended.
+
+#include <string>
+#include <vector>
+
+namespace program_test {
+
+struct ProgramRun {
+  bool exited = false;  // false: ended by a signal
+  int code = -1;        // the exit code, or the signal's number
+  std::string out;
+  std::string err;
+};
+
+struct ProgramStart {
+  std::vector<std::string> args;  // after the program's name
+  std::string input;              // its standard input, whole
+  // Root only: the program runs as the user "nobody", who cannot read a file of mode 000.
+  bool asNobody = false;
+};
+
+ProgramRun RunProgram(const ProgramStart& start);
+
+}  // namespace program_test

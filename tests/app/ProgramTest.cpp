@@ -1,0 +1,129 @@
+// The real program, run as its own process: how it ends and what it leaves on disk.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/ScriptDriver.hpp"
+#include "engine/store/DataFolderLock.hpp"
+#include "tests/app/ProgramRun.hpp"
+#include "tests/app/ScriptHarness.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using program_test::ProgramRun;
+using program_test::RunProgram;
+
+ProgramRun RunScriptOn(const fs::path& folder, const std::string& script) {
+  return RunProgram({{"--headless", "--script", "-", "--data-dir", folder.string()}, script});
+}
+
+std::string LastLine(const std::string& text) {
+  std::istringstream lines(text);
+  std::string line, last;
+  while (std::getline(lines, line)) {
+    if (!line.empty()) last = line;
+  }
+  return last;
+}
+
+// A kill ends the process with 0 and leaves the disk as the last save left it: the
+// store's own save at exit (which would write 43) never runs.
+TEST(Program, KillEndsWithZeroAndSavesNothingMore) {
+  const struct {
+    const char* script;
+    std::optional<int> onDisk;
+  } cases[] = {
+      {"pref QA_KEY 42\nbackground\npref QA_KEY 43\ndump\nkill\n", 42},
+      {"pref QA_KEY 43\ndump\nkill\n", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const script_test::ScratchFolder folder;
+    const ProgramRun run = RunScriptOn(folder.path(), c.script);
+    EXPECT_TRUE(run.exited && run.code == 0)
+        << c.script << (run.exited ? "exit " : "signal ") << run.code << "\n"
+        << run.err;
+    EXPECT_EQ(script_test::StoredInt(folder.path(), "QA_KEY"), c.onDisk) << c.script;
+    EXPECT_FALSE(fs::exists(folder.path() / "prefs.json.tmp")) << c.script;
+    // The dump just before the kill reached the output whole.
+    const std::string dump = LastLine(run.out);
+    EXPECT_NE(dump.find("\"QA_KEY\":43"), std::string::npos) << c.script << run.out;
+    EXPECT_TRUE(!dump.empty() && dump.back() == '}') << c.script << run.out;
+  }
+}
+
+// The refused run must not even read the folder: a damaged file there stays in place.
+TEST(Program, ASecondRunOnAFolderInUseIsRefusedWithTwo) {
+  const script_test::ScratchFolder folder;
+  fs::create_directories(folder.path());
+  const fs::path prefs = folder.path() / "prefs.json";
+  std::ofstream(prefs) << "not a preferences file";
+  const std::string data = folder.path().string();
+
+  {
+    const engine::DataFolderLock held = engine::DataFolderLock::Acquire(folder.path());
+    ASSERT_TRUE(held.Held());
+    const struct {
+      const char* name;
+      std::vector<std::string> args;
+    } cases[] = {
+        {"script", {"--headless", "--script", "-", "--data-dir", data}},
+        {"frames", {"--headless", "--frames", "5", "--data-dir", data}},
+        {"window", {"--frames", "5", "--data-dir", data}},
+    };
+    for (const auto& c : cases) {
+      const ProgramRun run = RunProgram({c.args, "dump\n"});
+      EXPECT_TRUE(run.exited && run.code == 2) << c.name << ": " << run.code << "\n" << run.err;
+      EXPECT_NE(run.err.find("twofold: the game is already running with its data in " + data),
+                std::string::npos)
+          << c.name << ": " << run.err;
+      EXPECT_EQ(run.out, "") << c.name;
+      EXPECT_TRUE(fs::exists(prefs)) << c.name << ": the refused run read the folder";
+      EXPECT_FALSE(fs::exists(folder.path() / "prefs.json.corrupt")) << c.name;
+    }
+  }
+
+  const ProgramRun free = RunScriptOn(folder.path(), "expect coins == 50\n");
+  EXPECT_TRUE(free.exited && free.code == 0) << free.err;
+  EXPECT_TRUE(fs::exists(folder.path() / "prefs.json.corrupt")) << "the released folder was not read";
+}
+
+TEST(Program, AScriptThatCannotBeReadIsAnErrorWithTwo) {
+  const script_test::ScratchFolder folder;
+  fs::create_directories(folder.path() / "a-folder");
+  const fs::path locked = folder.path() / "locked.txt";
+  std::ofstream(locked) << "dump\n";
+  fs::permissions(locked, fs::perms::none);
+  // Root reads any file: run the program as nobody then, which must be able to reach it.
+  const bool asNobody = ::access(locked.c_str(), R_OK) == 0;
+  if (asNobody) fs::permissions(folder.path(), fs::perms::all);
+
+  const struct {
+    const char* name;
+    fs::path script;
+    const char* why;
+    bool asNobody;
+  } cases[] = {
+      {"folder", folder.path() / "a-folder", "it is a folder", false},
+      {"missing", folder.path() / "missing.txt", "there is no such file", false},
+      {"no permission", locked, "Permission denied", asNobody},
+  };
+  for (const auto& c : cases) {
+    const ProgramRun run = RunProgram({{"--headless", "--script", c.script.string()}, "", c.asNobody});
+    EXPECT_TRUE(run.exited && run.code == app::kScriptInvalid) << c.name << ": " << run.code << "\n"
+                                                               << run.err;
+    EXPECT_EQ(run.err, "twofold: cannot read the script " + c.script.string() + ": " + c.why + "\n")
+        << c.name;
+    EXPECT_EQ(run.out, "") << c.name;
+  }
+}
+
+}  // namespace
