@@ -112,7 +112,7 @@ void BattleCtrl::HandleBackKey() {
         static_cast<MenuBaseCtrl*>(menus.menuTheme)}) {
     if (blocking != nullptr && blocking->gameObject().activeInHierarchy()) return;
   }
-  if (menus.menuPause != nullptr && menus.menuPause->gameObject().activeInHierarchy()) {
+  if (PauseDialogShows()) {
     OnClickResume();
   } else {
     OnClickPause();
@@ -242,13 +242,22 @@ void BattleCtrl::ToWaittingInputMode() {
 }
 
 void BattleCtrl::ToWaittingStartMode() {
-  // A congratulation closed under the level panel: the panel's resume brings the prompt.
-  if (curGameState == GameSate::Pause && LevelPanelShows()) {
-    prevGameState = GameSate::WaittingStart;
-  } else {
-    curGameState = GameSate::WaittingStart;
-  }
+  SetStateOrResumeState(GameSate::WaittingStart);
   if (waittingStartTxt != nullptr) waittingStartTxt->SetActive(true);
+}
+
+void BattleCtrl::SetStateOrResumeState(GameSate state) {
+  if (curGameState == GameSate::Pause && (LevelPanelShows() || PauseDialogShows())) {
+    prevGameState = state;
+  } else {
+    curGameState = state;
+  }
+}
+
+bool BattleCtrl::PauseDialogShows() const {
+  const MenuCtrl* menus = MenuCtrl::Instance();
+  return menus != nullptr && menus->menuPause != nullptr &&
+         menus->menuPause->gameObject().activeInHierarchy();
 }
 
 bool BattleCtrl::LevelPanelShows() const {
@@ -278,8 +287,8 @@ bool BattleCtrl::CanLevelPanelPause() const {
 }
 
 void BattleCtrl::OnClickPause() {
-  // Pausing under the level panel would make its resume bring back the pause.
-  if (LevelPanelShows()) return;
+  // Pausing again, or under the level panel, would make resuming bring back the pause.
+  if (LevelPanelShows() || PauseDialogShows()) return;
   AdsShow::instance->ShowSquareBanner("BANNER_MREC");
   prevGameState = curGameState;
   curGameState = GameSate::Pause;

@@ -199,7 +199,11 @@ class BattleCtrl : public engine::Cloneable<BattleCtrl> {
   void ToWaittingInputMode();
   void ClosePauseDialog();
   bool LevelPanelShows() const;
+  bool PauseDialogShows() const;
   bool AnyDialogShows() const;
+  // While the pause dialog or the level panel holds the battle, what the battle does
+  // meanwhile (a turn that ends, a congratulation closed) sets the state to resume to.
+  void SetStateOrResumeState(GameSate state);
   void SetupWaittingStartTxtAnim();
   void OnGameOverShakeEnded();
   void ResetBoosterKeys();
@@ -207,6 +211,7 @@ class BattleCtrl : public engine::Cloneable<BattleCtrl> {
   void GenPlaceholders();
   engine::GameObject* TakeFromPool(EntityType entityType);
   // shots
+  void DestroyPreview();
   void ShootToCol(int col);
   void OnShotLanded(BlockCtrl* shot, int targetRow, int col);
   // merges
@@ -215,7 +220,6 @@ class BattleCtrl : public engine::Cloneable<BattleCtrl> {
   void ShiftBoard(std::vector<BlockCoor> blockCoors);
   void ShowPointAnim(BlockCoor coor, int value);
   void EndMergeResolution();
-  void SetStateAfterResolution(GameSate state);
   void UpdateSpeedByScore();
   bool IsNumbered(int row, int col, int value) const;
   // coins

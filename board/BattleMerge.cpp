@@ -103,28 +103,18 @@ void BattleCtrl::MergeBoard() {
   }
 }
 
-// The level panel can pause the game in the very frame its last merge settles; the
-// turn's outcome then becomes the state that resuming returns to.
-void BattleCtrl::SetStateAfterResolution(GameSate state) {
-  if (curGameState == GameSate::Pause) {
-    prevGameState = state;
-  } else {
-    curGameState = state;
-  }
-}
-
 void BattleCtrl::EndMergeResolution() {
   if (hasCongrats) {
     hasCongrats = false;
-    SetStateAfterResolution(GameSate::Pause);
+    SetStateOrResumeState(GameSate::Pause);
     congratsNum += 1;
     boardMoveDownSpeed = congratsNum == 1 ? BoardMoveDownCongrats1Speed : BoardMoveDownCongrats2Speed;
     shootSpeed = std::min(shootSpeed + ShootIncrementalSpeed, ShootMaxSpeed);
     MenuCtrl::Instance()->menuCongrats->Show(congratsThreshold, false);
   } else if (waittingStartTxt != nullptr && waittingStartTxt->activeInHierarchy()) {
-    SetStateAfterResolution(GameSate::WaittingStart);
+    SetStateOrResumeState(GameSate::WaittingStart);
   } else {
-    SetStateAfterResolution(GameSate::WaittingInput);
+    SetStateOrResumeState(GameSate::WaittingInput);
     CheckAndAddCoinToBoard();
   }
   UpdateCurGameData(nullptr);

@@ -61,7 +61,7 @@ void BattleCtrl::SetBulletNumber(int value) {
 }
 
 void BattleCtrl::NextBlock() {
-  if (Prefs::GetInt("COUNT", 0) != 0 && defaultBlock != nullptr) world().Destroy(*defaultBlock);
+  if (Prefs::GetInt("COUNT", 0) != 0 && defaultBlock != nullptr) DestroyPreview();
   if (DefaultblockObj == nullptr || nextBlockP == nullptr) {
     rand = RandomBulletValue();
     return;
@@ -79,6 +79,16 @@ void BattleCtrl::NextBlock() {
     const int index = BlockCtrl::ColorIndexOf(rand, static_cast<int>(theme.blockColors.size()));
     sprite->SetColor(theme.blockColors[static_cast<std::size_t>(index)].blockColorAbove);
   }
+}
+
+// The preview's digits belong to the pool: destroyed with the preview, the pool would
+// go on listing them as handed out.
+void BattleCtrl::DestroyPreview() {
+  if (defaultBlock->childCount() > 0) {
+    if (auto* digits = defaultBlock->GetChild(0)->GetComponent<NumberCtrl>()) digits->ClearValue();
+  }
+  world().Destroy(*defaultBlock);
+  defaultBlock = nullptr;
 }
 
 void BattleCtrl::ShootToCol(int col) {

@@ -35,16 +35,70 @@ TEST_F(BattleMendsTest, EveryGameOverOffersTheContinueAgain) {
   EXPECT_EQ(engine::Prefs::GetInt("gameOverCount"), 2);
 }
 
-TEST_F(BattleMendsTest, ATurnEndingUnderTheLevelPanelResumesToItsOutcome) {
+// The pause dialog or the level panel holds the game while the last merge of a turn
+// settles (both can open in that very frame). The turn's outcome becomes the state to
+// resume to, and a congratulation it brings may be closed before or after resuming.
+TEST_F(BattleMendsTest, ATurnEndingWhileTheGameIsHeldResumesToItsOutcome) {
+  enum class Hold { LevelPanel, PauseDialog };
+  enum class Outcome { PlainTurn, CongratsClosedFirst, CongratsClosedAfterResuming };
+  const struct {
+    const char* name;
+    Hold hold;
+    Outcome outcome;
+    GameSate resumesTo;
+  } cases[] = {
+      {"level panel, plain turn", Hold::LevelPanel, Outcome::PlainTurn, GameSate::WaittingInput},
+      {"level panel, congratulation closed first", Hold::LevelPanel, Outcome::CongratsClosedFirst,
+       GameSate::WaittingStart},
+      {"level panel, congratulation closed after", Hold::LevelPanel, Outcome::CongratsClosedAfterResuming,
+       GameSate::WaittingStart},
+      {"pause dialog, plain turn", Hold::PauseDialog, Outcome::PlainTurn, GameSate::WaittingInput},
+      {"pause dialog, congratulation closed first", Hold::PauseDialog, Outcome::CongratsClosedFirst,
+       GameSate::WaittingStart},
+      {"pause dialog, congratulation closed after", Hold::PauseDialog, Outcome::CongratsClosedAfterResuming,
+       GameSate::WaittingStart},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoadBattle();
+    StartGame();
+    battle().curGameState = GameSate::ProcessingInput;  // the last merge is settling
+    if (c.hold == Hold::LevelPanel) {
+      LevelManager::instance->levelPanel->SetActive(true);
+      battle().LevelComplete();
+    } else {
+      battle().OnClickPause();
+    }
+    battle().hasCongrats = c.outcome != Outcome::PlainTurn;
+    battle().MergeBoard();  // the queue is empty: the turn ends now
+    EXPECT_EQ(battle().curGameState, GameSate::Pause) << "the game stays held";
+    MenuCongratsCtrl& congrats = *MenuCtrl::Instance()->menuCongrats;
+    EXPECT_EQ(congrats.gameObject().activeSelf(), c.outcome != Outcome::PlainTurn);
+    if (c.outcome == Outcome::CongratsClosedFirst) congrats.OnClickOK();
+    if (c.hold == Hold::LevelPanel) {
+      battle().OnLevelClickResume();
+    } else {
+      battle().OnClickResume();
+    }
+    if (c.outcome == Outcome::CongratsClosedAfterResuming) {
+      EXPECT_EQ(battle().curGameState, GameSate::Pause) << "the congratulation still shows";
+      congrats.OnClickOK();
+    }
+    EXPECT_EQ(battle().curGameState, c.resumesTo);
+    EXPECT_EQ(world().time().timeScale, 1);
+    CloseBattle();
+  }
+}
+
+// The pause button pressed again while the game is paused changes nothing.
+TEST_F(BattleMendsTest, PausingTwiceStillResumesToTheGame) {
   LoadBattle();
   StartGame();
-  // The level panel paused the game while the last merge of a chain settled.
-  battle().prevGameState = GameSate::ProcessingInput;
-  battle().curGameState = GameSate::Pause;
-  battle().MergeBoard();  // the queue is empty: the turn ends now
-  EXPECT_EQ(battle().curGameState, GameSate::Pause) << "the panel keeps the game paused";
-  battle().OnLevelClickResume();
-  EXPECT_EQ(battle().curGameState, GameSate::WaittingInput) << "not back to a shot that is no longer flying";
+  battle().OnClickPause();
+  battle().OnClickPause();
+  battle().OnClickResume();
+  EXPECT_EQ(battle().curGameState, GameSate::WaittingInput);
+  EXPECT_EQ(world().time().timeScale, 1);
 }
 
 }  // namespace

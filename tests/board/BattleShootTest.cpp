@@ -52,6 +52,17 @@ TEST_F(BattleShootTest, ThePreviewBoosterShowsTheNextValueAndKeeps512Pending) {
   EXPECT_FALSE(battle().blankBlock->activeSelf());
 }
 
+// The preview's digits are the pool's: a new preview gives the old one's back first,
+// so the pool neither runs dry nor keeps objects that are gone.
+TEST_F(BattleShootTest, EachNewPreviewGivesTheOldOnesDigitsBackToThePool) {
+  LoadBattle([] { Prefs::SetInt("NEXTB", 1); });
+  NextBulletValue();
+  const int ready = PoolCtrl::Instance()->GetAvaiableCount(EntityType::Digit);
+  for (int i = 0; i < 50; ++i) NextBulletValue();
+  // Bullets and previews of one or two digits: the count moves by a few at most.
+  EXPECT_NEAR(PoolCtrl::Instance()->GetAvaiableCount(EntityType::Digit), ready, 4);
+}
+
 TEST_F(BattleShootTest, AReloadedScreenWithThePreviewOnDrawsAFreshPreviewInsteadOfAZeroBullet) {
   LoadBattle([] {
     Prefs::SetInt("NEXTB", 1);
