@@ -13,7 +13,7 @@ namespace app {
 
 class AutoplayJournal {
  public:
-  static constexpr std::size_t kLines = 32;
+  static constexpr std::size_t kLines = 64;
   static constexpr std::size_t kLineLength = 80;
 
   // printf-style; a longer line is cut.
