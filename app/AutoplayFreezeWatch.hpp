@@ -1,9 +1,9 @@
 #pragma once
 // Tells when the battle has stopped for good: nothing to press and no score for ten
 // seconds of frames, longer than any shot and any merge chain, which scores at every
-// step. The battle can end up so: a merge chain that ends in the very frame the level
-// panel opens leaves the panel to restore "shot in flight" with nothing in flight. A
-// player then has only the pause dialog's RESTART left.
+// step. A battle that gets there is a fault of the game (for one, a merge chain that
+// ends in the very frame the level panel opens leaves the panel to restore "shot in
+// flight" with nothing in flight); the player reports it and stops.
 
 #include "app/AutoplaySituation.hpp"
 

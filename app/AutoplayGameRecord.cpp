@@ -16,7 +16,7 @@ AutoplaySummary Summarize(const std::vector<GameRecord>& games) {
     summary.bestScore = std::max(summary.bestScore, game.score);
     summary.highestBlock = std::max(summary.highestBlock, game.highestBlock);
     summary.totalFrames += game.frames;
-    summary.restartedFrozen += game.end == GameEnd::RestartedFrozen ? 1 : 0;
+    summary.left += game.end == GameEnd::Left ? 1 : 0;
   }
   summary.meanScore = scores / summary.games;
   summary.meanShots = shots / summary.games;
@@ -28,7 +28,7 @@ void PrintGameLine(std::ostream& out, int number, const GameRecord& game) {
       << game.merges << ", highest " << game.highestBlock << ", frames " << game.frames;
   // Only when it happened: most lines stay in the short form.
   if (game.continues > 0) out << ", continues " << game.continues;
-  if (game.end == GameEnd::RestartedFrozen) out << ", restarted: the battle froze";
+  if (game.end == GameEnd::Left) out << ", left before the end";
   out << '\n';
 }
 
@@ -38,7 +38,7 @@ void PrintSummaryLine(std::ostream& out, const AutoplaySummary& summary) {
   out << std::fixed << std::setprecision(1) << "games " << summary.games << ": mean score "
       << summary.meanScore << ", best " << summary.bestScore << ", mean shots " << summary.meanShots
       << ", highest block " << summary.highestBlock << ", frames " << summary.totalFrames;
-  if (summary.restartedFrozen > 0) out << ", " << summary.restartedFrozen << " restarted frozen";
+  if (summary.left > 0) out << ", " << summary.left << " left before the end";
   out << '\n';
   out.flags(flags);
   out.precision(precision);

@@ -9,8 +9,8 @@
 //   highestBlock  the largest value seen on the board
 //   continues     times the game went on after the board reached the launcher
 //   frames        frames from the first frame of the battle screen to its end
-//   end           how the game ended: on the final game-over panel, or by RESTART in the
-//                 pause dialog because the battle had frozen (see AutoplayFreezeWatch)
+//   end           how the game ended: on the final game-over panel, or left before its
+//                 end because a press (of the chaos player) reloaded the battle screen
 
 #include <cstdint>
 #include <ostream>
@@ -18,7 +18,7 @@
 
 namespace app {
 
-enum class GameEnd { FinalPanel, RestartedFrozen };
+enum class GameEnd { FinalPanel, Left };
 
 struct GameRecord {
   int score = 0;
@@ -37,16 +37,16 @@ struct AutoplaySummary {
   double meanShots = 0;
   int highestBlock = 0;
   std::int64_t totalFrames = 0;  // of the games; loading between games not included
-  int restartedFrozen = 0;
+  int left = 0;
 };
 
 AutoplaySummary Summarize(const std::vector<GameRecord>& games);
 
 // "game 1: score 4212, shots 63, merges 41, highest 256, frames 5120", then what is
-// out of the ordinary: ", continues 1", ", restarted: the battle froze"
+// out of the ordinary: ", continues 1", ", left before the end"
 void PrintGameLine(std::ostream& out, int number, const GameRecord& game);
 // "games 20: mean score 3120.5, best 8000, mean shots 60.2, highest block 1024, frames
-// 123456", then ", 1 restarted frozen" when there were such games
+// 123456", then ", 3 left before the end" when there were such games
 void PrintSummaryLine(std::ostream& out, const AutoplaySummary& summary);
 
 }  // namespace app

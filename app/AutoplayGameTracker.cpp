@@ -22,8 +22,12 @@ int HighestOnBoard(const BattleCtrl& battle) {
 
 void GameTracker::Observe(const BattleCtrl* battle) {
   if (battle == nullptr) return;
-  if (battle->gameObject().handle() != screen_) Begin(*battle);
+  if (IsNewScreen(battle)) Begin(*battle);
   if (counting_) Count(*battle);
+}
+
+bool GameTracker::IsNewScreen(const BattleCtrl* battle) const {
+  return battle != nullptr && battle->gameObject().handle() != screen_;
 }
 
 GameRecord GameTracker::Finish(GameEnd end) {

@@ -16,6 +16,9 @@ class GameTracker {
  public:
   // Once before every frame; nullptr while there is no battle screen.
   void Observe(const BattleCtrl* battle);
+  // A battle screen other than the one of the game in progress or just finished: the
+  // next Observe begins a new game with it.
+  bool IsNewScreen(const BattleCtrl* battle) const;
   // Ends the game in progress; nothing is counted until the next battle screen.
   GameRecord Finish(GameEnd end);
 

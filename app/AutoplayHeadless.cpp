@@ -1,17 +1,33 @@
 #include "app/AutoplayHeadless.hpp"
 
+#include <string>
+
 #include "app/Autoplay.hpp"
+#include "app/AutoplayInvariants.hpp"
+#include "app/AutoplayReport.hpp"
 #include "scenes/Screens.hpp"
 
 namespace app {
 
 namespace {
 
-void ReportStuck(std::ostream& out, const AutoplayPlayer& player, std::int64_t stuckFrames) {
-  const GameRecord& game = player.currentGame();
-  out << "game " << player.games().size() + 1 << ": stuck after " << stuckFrames << " frames at "
-      << SituationName(player.lastSituation()) << " (score " << game.score << ", shots " << game.shots
-      << ")\n";
+FailureReport ReportOf(const AutoplayPlayer& player, const engine::World& world, const AutoplayRun& run,
+                       const char* verb, std::string what) {
+  FailureReport report;
+  report.game = player.gameNumber();
+  report.frame = world.time().frameCount;
+  report.seed = run.seed;
+  report.chaos = player.chaos();
+  report.verb = verb;
+  report.what = std::move(what);
+  return report;
+}
+
+// The games so far, then the summary: the lines a finished run prints too.
+int Finish(std::ostream& out, const AutoplayPlayer& player, int status) {
+  PrintSummaryLine(out, Summarize(player.games()));
+  out.flush();
+  return status;
 }
 
 }  // namespace
@@ -19,6 +35,7 @@ void ReportStuck(std::ostream& out, const AutoplayPlayer& player, std::int64_t s
 HeadlessGame BootHeadlessGame(std::optional<std::uint64_t> seed) {
   engine::HeadlessOptions options;
   options.seed = seed;
+  options.drawList = false;
   HeadlessGame game{GameAssets::Build(), std::make_unique<engine::HeadlessHost>(options)};
   if (seed) game.host->tweens().random().Seed(*seed);
   RegisterScreens(game.host->world(), *game.assets);
@@ -26,32 +43,61 @@ HeadlessGame BootHeadlessGame(std::optional<std::uint64_t> seed) {
   return game;
 }
 
-int PlayAndReport(engine::HeadlessHost& host, AutoplayPlayer& player, int games, std::ostream& out,
-                  std::int64_t stuckFrames) {
+int PlayAndReport(engine::HeadlessHost& host, AutoplayPlayer& player, const AutoplayRun& run,
+                  std::ostream& out) {
+  engine::World& world = host.world();
+  BattleInvariants invariants;
   std::int64_t framesSinceLastGame = 0;
-  bool stuck = false;
-  while (static_cast<int>(player.games().size()) < games) {
-    if (framesSinceLastGame >= stuckFrames) {
-      stuck = true;
-      ReportStuck(out, player, stuckFrames);
-      break;
+  while (static_cast<int>(player.games().size()) < run.games) {
+    if (framesSinceLastGame >= run.stuckFrames) {
+      PrintFailure(out,
+                   ReportOf(player, world, run, "got stuck",
+                            "no end after " + std::to_string(run.stuckFrames) + " frames at " +
+                                SituationName(player.lastSituation())),
+                   world, player.journal());
+      return Finish(out, player, kAutoplayStuck);
     }
     const std::size_t recorded = player.games().size();
-    player.BeforeFrame(host.world());
+    player.BeforeFrame(world);
+    for (std::size_t i = recorded; i < player.games().size(); ++i) {
+      PrintGameLine(out, static_cast<int>(i) + 1, player.games()[i]);
+      out.flush();  // a run that dies later still shows how far it got
+      framesSinceLastGame = 0;
+    }
+    if (player.failure()) {
+      PrintFailure(out, ReportOf(player, world, run, "froze", *player.failure()), world, player.journal());
+      return Finish(out, player, kAutoplayFrozen);
+    }
+    if (static_cast<int>(player.games().size()) >= run.games) break;
     host.Frame();
     ++framesSinceLastGame;
-    if (player.games().size() == recorded) continue;
-    PrintGameLine(out, static_cast<int>(player.games().size()), player.games().back());
-    framesSinceLastGame = 0;
+    if (run.checkInvariants) {
+      if (auto broken = invariants.AfterFrame(world)) {
+        PrintFailure(out, ReportOf(player, world, run, "broke an invariant", std::move(*broken)), world,
+                     player.journal());
+        return Finish(out, player, kAutoplayBroken);
+      }
+    }
   }
-  PrintSummaryLine(out, Summarize(player.games()));
-  return stuck ? 1 : 0;
+  return Finish(out, player, 0);
 }
 
-int RunAutoplayHeadless(int games, std::optional<std::uint64_t> seed, std::ostream& out) {
+int RunAutoplayHeadless(int games, std::optional<std::uint64_t> seed, bool chaos, std::ostream& out) {
   HeadlessGame game = BootHeadlessGame(seed);
   AutoplayPlayer player(AutoplayPace::Headless());
-  return PlayAndReport(*game.host, player, games, out);
+  if (chaos) player.EnableChaos(seed.value_or(0));
+  engine::HeadlessHost& host = *game.host;
+  player.SetAppSwitch([&host](bool background) {
+    if (background) {
+      host.GoToBackground();
+    } else {
+      host.ComeToForeground();
+    }
+  });
+  AutoplayRun run;
+  run.games = games;
+  run.seed = seed;
+  return PlayAndReport(host, player, run, out);
 }
 
 }  // namespace app

@@ -1,6 +1,15 @@
 #pragma once
 // Whole games of autoplay on the headless host, as fast as the machine runs them:
-// a store in memory, the fixed frame step, the game booted as on a device.
+// a store in memory, the fixed frame step, the game booted as on a device, and no
+// picture (nothing looks at it, and drawing is most of the cost of a frame).
+//
+// After every frame the battle's invariants are checked (AutoplayInvariants). A run
+// ends at the first thing that goes wrong, with a report (AutoplayReport) and its own
+// exit status:
+//   0  every game ended
+//   1  a game went on past the frame limit (stuck)
+//   3  the battle froze: nothing to press and nothing happening (AutoplayFreezeWatch)
+//   4  an invariant of the battle broke
 
 #include <cstdint>
 #include <memory>
@@ -17,6 +26,17 @@ class AutoplayPlayer;
 // A game that has not ended after this many frames is taken to be stuck.
 inline constexpr std::int64_t kAutoplayStuckFrames = 200'000;
 
+inline constexpr int kAutoplayStuck = 1;
+inline constexpr int kAutoplayFrozen = 3;
+inline constexpr int kAutoplayBroken = 4;
+
+struct AutoplayRun {
+  int games = 1;
+  std::optional<std::uint64_t> seed;  // for the report; the host is seeded by BootHeadlessGame
+  std::int64_t stuckFrames = kAutoplayStuckFrames;
+  bool checkInvariants = true;
+};
+
 // The game booting on a headless host. The host goes first: its screens point into
 // the assets.
 struct HeadlessGame {
@@ -27,13 +47,14 @@ struct HeadlessGame {
 // A seed fixes the world's random source and the tween library's (camera shakes).
 HeadlessGame BootHeadlessGame(std::optional<std::uint64_t> seed);
 
-// Runs frames with the player until it has recorded `games` games in all, printing a
-// line per game as it ends and a summary line. 0 when they all ended; 1 when one
-// (counted from the end of the one before) went past `stuckFrames`, reported on `out`.
-int PlayAndReport(engine::HeadlessHost& host, AutoplayPlayer& player, int games, std::ostream& out,
-                  std::int64_t stuckFrames = kAutoplayStuckFrames);
+// Runs frames with the player until it has recorded `run.games` games in all, printing
+// a line per game as it ends and a summary line, or a report of what went wrong, and
+// returns the exit status above.
+int PlayAndReport(engine::HeadlessHost& host, AutoplayPlayer& player, const AutoplayRun& run,
+                  std::ostream& out);
 
-// Boots the game and plays `games` games with a player at headless pace.
-int RunAutoplayHeadless(int games, std::optional<std::uint64_t> seed, std::ostream& out);
+// Boots the game and plays `games` games with a player at headless pace; with `chaos`
+// the player also makes unexpected moves (AutoplayChaos).
+int RunAutoplayHeadless(int games, std::optional<std::uint64_t> seed, bool chaos, std::ostream& out);
 
 }  // namespace app

@@ -72,6 +72,19 @@ const char* SituationName(Situation situation) {
   return "?";
 }
 
+std::string ShownDialogNames() {
+  const BattleCtrl* battle = BattleCtrl::Instance();
+  std::string names;
+  if (battle != nullptr) {
+    for (const auto& [situation, dialog] : DialogsTopFirst(*battle)) {
+      if (!Showing(dialog)) continue;
+      if (!names.empty()) names += ", ";
+      names += dialog->name();
+    }
+  }
+  return names.empty() ? "none" : names;
+}
+
 Scene ReadScene() {
   const BattleCtrl* battle = BattleCtrl::Instance();
   if (battle == nullptr) return {};

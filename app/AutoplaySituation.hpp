@@ -3,6 +3,8 @@
 // topmost dialog first (in the order the battle screen stacks them), and only with no
 // dialog up the battle's own state.
 
+#include <string>
+
 #include "engine/core/GameObject.hpp"
 
 class BattleCtrl;
@@ -34,5 +36,9 @@ struct Scene {
 
 // Reads the battle screen of the world in use.
 Scene ReadScene();
+
+// The dialogs showing over the battle of the world in use, topmost first, by the names
+// of their screen objects ("menuPause, levelPanel"); "none" when none shows.
+std::string ShownDialogNames();
 
 }  // namespace app

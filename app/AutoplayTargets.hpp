@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Math.hpp"
@@ -18,5 +19,15 @@ std::optional<engine::Vec2> ButtonPoint(engine::GameObject& dialog, std::string_
 
 // The screen point of a world point seen by the world's main camera.
 std::optional<engine::Vec2> WorldPoint(const engine::World& world, engine::Vec3 point);
+
+struct VisibleButton {
+  const engine::GameObject* object = nullptr;
+  engine::Vec2 point;  // the middle of the button, where a press lands on it
+};
+
+// Replaces `out` with every button a player can see and press now: active, interactable,
+// and the topmost thing under its own middle, so a press there reaches it. In tree
+// order; `out` keeps its storage from call to call.
+void FindVisibleButtons(const engine::World& world, std::vector<VisibleButton>& out);
 
 }  // namespace app

@@ -30,9 +30,18 @@ std::string UsageText() {
          "                     standard input); see docs/scripting.md\n"
          "  --autoplay         the game plays itself in the window\n"
          "  --games N          headless: the game plays N whole games and prints each score\n"
+         "  --chaos            with --games: the player also presses any button it sees,\n"
+         "                     the back key, and sends the app away and back, at random\n"
          "  --frames N         run N frames, then quit the normal way\n"
          "  --data-dir DIR     keep saved data in DIR instead of the per-user data folder\n"
-         "  --seed N           seed the random source for a reproducible game\n";
+         "  --seed N           seed the random source for a reproducible game\n"
+         "\n"
+         "exit status of --games and --autoplay:\n"
+         "  0  every game ended (or the window was closed)\n"
+         "  1  a game went on past its frame limit (headless)\n"
+         "  2  bad options\n"
+         "  3  the battle froze: nothing to press and nothing happening\n"
+         "  4  an invariant of the battle broke (headless)\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -49,6 +58,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (arg == "--autoplay") {
       o.autoplay = true;
+    } else if (arg == "--chaos") {
+      o.chaos = true;
     } else if (arg == "--script" && hasValue) {
       o.script = args[++i];
     } else if (arg == "--games" && hasValue) {
@@ -79,6 +90,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       return result;
     }
   }
+  if (o.chaos && (!o.headless || o.games == 0)) result.error = "--chaos goes with --headless --games N";
   return result;
 }
 

@@ -17,6 +17,7 @@ struct Options {
   bool autoplay = false;              // the game plays itself
   std::string script;                 // headless: a script file, or "-" for standard input
   int games = 0;                      // headless autoplay: whole games to play
+  bool chaos = false;                 // headless autoplay: unexpected moves too
   int frames = 0;                     // run this many frames, then quit (0: no limit)
 };
 

@@ -160,10 +160,13 @@ Json TextsOf(const BattleCtrl* battle) {
   return texts;
 }
 
-Json SinceLastTake(const engine::RecordingAudioOutput& sounds, std::size_t taken) {
+// The output keeps the latest plays only; those older than what it kept are gone.
+Json SinceLastTake(const engine::RecordingAudioOutput& sounds, std::uint64_t taken) {
   Json names = Json::array();
-  const auto& plays = sounds.plays();
-  for (std::size_t i = std::min(taken, plays.size()); i < plays.size(); ++i)
+  const std::vector<engine::RecordedPlay> plays = sounds.plays();
+  const std::uint64_t first = std::max(taken, sounds.firstKeptPlay()) - sounds.firstKeptPlay();
+  for (std::size_t i = static_cast<std::size_t>(std::min<std::uint64_t>(first, plays.size()));
+       i < plays.size(); ++i)
     names.push_back(plays[i].clipName);
   return names;
 }
@@ -192,7 +195,7 @@ nlohmann::ordered_json StateDump::Snapshot() const {
 
 nlohmann::ordered_json StateDump::Take() {
   Json dump = Snapshot();
-  soundsTaken_ = host_.sounds().plays().size();
+  soundsTaken_ = host_.sounds().playCount();
   log_.Clear();
   return dump;
 }

@@ -4,7 +4,7 @@
 // is not there (the battle while the boot screen shows, a dialog not built yet) are
 // null rather than missing, so the shape of the dump never changes.
 
-#include <cstddef>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.hpp"
@@ -25,7 +25,7 @@ class StateDump {
  private:
   engine::HeadlessHost& host_;
   engine::LogCapture& log_;
-  std::size_t soundsTaken_ = 0;
+  std::uint64_t soundsTaken_ = 0;  // plays counted at the last Take
 };
 
 }  // namespace app

@@ -84,6 +84,7 @@ class WindowGame {
   int Run() {
     host_.world().scenes().LoadScene("Boot");
     int framesRun = 0;
+    int status = 0;
     while (true) {
       std::unique_lock<std::mutex> lock(frameLock_);
       ReadEvents();
@@ -93,14 +94,17 @@ class WindowGame {
         SDL_WaitEventTimeout(nullptr, 100);  // nothing to draw until the window is back
         continue;
       }
-      RunFrame(clock_.NextStep());
+      if (const std::optional<int> stop = RunFrame(clock_.NextStep())) {
+        status = *stop;
+        break;
+      }
       lock.unlock();
       clock_.EndFrame();
       if (options_.frames > 0 && ++framesRun >= options_.frames) break;
     }
     const std::lock_guard<std::mutex> lock(frameLock_);
     host_.Quit();
-    return 0;
+    return status;
   }
 
  private:
@@ -144,16 +148,20 @@ class WindowGame {
     }
   }
 
-  void RunFrame(double step) {
+  // The status the hook stopped with, before any frame ran; nothing otherwise.
+  std::optional<int> RunFrame(double step) {
     const engine::OutputGeometry geometry = window_.Geometry();
     engine::ScreenInfo& screen = host_.world().screen();
     screen.width = geometry.area.width;
     screen.height = geometry.area.height;
-    if (options_.beforeFrame) options_.beforeFrame(host_.world());
+    if (options_.beforeFrame) {
+      if (const std::optional<int> stop = options_.beforeFrame(host_.world())) return stop;
+    }
     host_.SetStep(static_cast<float>(step));
     host_.Frame();
     renderer_.Draw(host_.drawList(), geometry.area);
     SDL_RenderPresent(window_.renderer());
+    return std::nullopt;
   }
 
   const WindowOptions& options_;

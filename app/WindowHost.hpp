@@ -21,13 +21,16 @@
 namespace app {
 
 struct WindowOptions {
-  std::filesystem::path dataDir;                    // where the store lives
-  std::optional<std::uint64_t> seed;                // absent: seeded from the clock
-  int frames = 0;                                   // frames to run before quitting; 0: until closed
-  std::function<void(engine::World&)> beforeFrame;  // may be empty; autoplay uses it
+  std::filesystem::path dataDir;      // where the store lives
+  std::optional<std::uint64_t> seed;  // absent: seeded from the clock
+  int frames = 0;                     // frames to run before quitting; 0: until closed
+  // May be empty; autoplay uses it. A status it returns ends the game the normal way
+  // (the store is saved) and RunWindow returns that status.
+  std::function<std::optional<int>(engine::World&)> beforeFrame;
 };
 
-// 0 after a normal quit; 1 when there is no window to open.
+// 0 after a normal quit; 1 when there is no window to open; or the status beforeFrame
+// stopped with.
 int RunWindow(const WindowOptions& options);
 
 }  // namespace app

@@ -4,11 +4,13 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/Autoplay.hpp"
 #include "app/AutoplayHeadless.hpp"
+#include "app/AutoplayReport.hpp"
 #include "app/CommandLine.hpp"
 #include "app/DataFolderClaim.hpp"
 #include "app/ScriptDriver.hpp"
@@ -92,7 +94,19 @@ int RunInWindow(const app::Options& options) {
   std::shared_ptr<AutoplayPlayer> player;
   if (options.autoplay) {
     player = std::make_shared<AutoplayPlayer>(AutoplayPace::Watchable());
-    window.beforeFrame = [player](engine::World& world) { player->BeforeFrame(world); };
+    const std::optional<std::uint64_t> seed = options.seed;
+    window.beforeFrame = [player, seed](engine::World& world) -> std::optional<int> {
+      player->BeforeFrame(world);
+      if (!player->failure()) return std::nullopt;
+      app::FailureReport report;
+      report.game = player->gameNumber();
+      report.frame = world.time().frameCount;
+      report.seed = seed;
+      report.verb = "froze";
+      report.what = *player->failure();
+      app::PrintFailure(std::cerr, report, world, player->journal());
+      return app::kAutoplayFrozen;
+    };
   }
   return app::RunWindow(window);
 }
@@ -116,6 +130,7 @@ int main(int argc, char** argv) {
   }
   if (!options.headless) return RunInWindow(options);
   if (!options.script.empty()) return RunHeadlessScript(options);
-  if (options.games > 0) return app::RunAutoplayHeadless(options.games, options.seed, std::cout);
+  if (options.games > 0)
+    return app::RunAutoplayHeadless(options.games, options.seed, options.chaos, std::cout);
   return RunHeadlessFrames(options);
 }

@@ -23,6 +23,10 @@ class GameObjectPool {
   // Deactivates obj and keeps it ready. A marked object the pool never made is taken in.
   void ReleaseObject(engine::GameObject& obj);
   int GetAvaiableCount() const { return static_cast<int>(avaiables.size()); }
+  // Read-only views for checks: the ready copies and those handed out.
+  const std::list<engine::GameObject*>& Avaiables() const { return avaiables; }
+  const std::list<engine::GameObject*>& Useds() const { return useds; }
+  EntityType GetEntityType() const { return entityType; }
   // One diagnostic line: a sample object's name and the used and ready counts.
   void LogTest() const;
 

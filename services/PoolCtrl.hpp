@@ -26,6 +26,7 @@ class PoolCtrl : public engine::Cloneable<PoolCtrl> {
   void ReleaseObject(engine::GameObject* obj) { poolDict.ReleaseObject(obj); }
   int GetAvaiableCount(EntityType type) const { return poolDict.GetAvaiableCount(type); }
   void LogTest(EntityType entityType) const { poolDict.LogTest(entityType); }
+  const PoolDict& Dict() const { return poolDict; }
 
  protected:
   void Awake() override;

@@ -20,6 +20,8 @@ class PoolDict {
   void ReleaseObject(engine::GameObject* obj);
   int GetAvaiableCount(EntityType type) const;
   void LogTest(EntityType entityType) const;
+  // Every pool, for checks that look at all of them.
+  const std::map<EntityType, GameObjectPool>& Pools() const { return dict; }
 
  private:
   GameObjectPool* Find(EntityType type);

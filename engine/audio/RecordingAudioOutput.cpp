@@ -5,12 +5,12 @@
 namespace engine {
 
 void RecordingAudioOutput::Play(VoiceId voice, const AudioClip& clip, float volume) {
-  plays_.push_back({clip.name(), world_.time().unscaledTime, volume, voice});
+  plays_.Add({clip.name(), world_.time().unscaledTime, volume, voice});
 }
 
 void RecordingAudioOutput::Clear() {
-  plays_.clear();
-  stops_.clear();
+  plays_.Clear();
+  stops_.Clear();
 }
 
 }  // namespace engine

@@ -1,11 +1,15 @@
 #pragma once
 // An output that plays nothing and writes down what it was asked, with the world's
-// unscaled time of each request: for tests and the headless host.
+// unscaled time of each request: for tests and the headless host. It keeps only the
+// last `keep` requests (RecentList), so a host that plays for hours holds no more than
+// one that played for a minute.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioOutput.hpp"
+#include "engine/core/RecentList.hpp"
 
 namespace engine {
 
@@ -20,21 +24,30 @@ struct RecordedPlay {
 
 class RecordingAudioOutput : public AudioOutput {
  public:
-  explicit RecordingAudioOutput(const World& world) : world_(world) {}
+  static constexpr std::size_t kDefaultKeep = 256;
+
+  explicit RecordingAudioOutput(const World& world, std::size_t keep = kDefaultKeep)
+      : world_(world), plays_(keep), stops_(keep) {}
 
   void Play(VoiceId voice, const AudioClip& clip, float volume) override;
-  void Stop(VoiceId voice) override { stops_.push_back(voice); }
+  void Stop(VoiceId voice) override { stops_.Add(voice); }
   void SetPaused(bool paused) override { paused_ = paused; }
 
-  const std::vector<RecordedPlay>& plays() const { return plays_; }
-  const std::vector<VoiceId>& stops() const { return stops_; }
+  // A copy of the plays kept, oldest first.
+  std::vector<RecordedPlay> plays() const { return plays_.Kept(); }
+  std::size_t keptPlayCount() const { return plays_.size(); }
+  // Plays ever requested, kept or not; the first kept one is number firstKeptPlay().
+  std::uint64_t playCount() const { return plays_.Total(); }
+  std::uint64_t firstKeptPlay() const { return plays_.FirstKept(); }
+  std::vector<VoiceId> stops() const { return stops_.Kept(); }
   bool paused() const { return paused_; }
+  // Forgets what was kept; playCount() goes on counting.
   void Clear();
 
  private:
   const World& world_;
-  std::vector<RecordedPlay> plays_;
-  std::vector<VoiceId> stops_;
+  RecentList<RecordedPlay> plays_;
+  RecentList<VoiceId> stops_;
   bool paused_ = false;
 };
 

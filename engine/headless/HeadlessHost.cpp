@@ -21,7 +21,8 @@ HeadlessHost::HeadlessHost(const HeadlessOptions& options)
       tweens_(),
       audio_(world_),
       sounds_(world_),
-      step_(options.step) {
+      step_(options.step),
+      buildDrawList_(options.drawList) {
   world_.screen().width = options.screenWidth;
   world_.screen().height = options.screenHeight;
   if (options.seed) world_.random().Seed(*options.seed);
@@ -39,7 +40,7 @@ HeadlessHost::~HeadlessHost() {
 }
 
 void HeadlessHost::RecordUrl(const std::string& url, void* host) {
-  static_cast<HeadlessHost*>(host)->openedUrls_.push_back(url);
+  static_cast<HeadlessHost*>(host)->openedUrls_.Add(url);
 }
 
 void HeadlessHost::Frame() {
@@ -47,7 +48,7 @@ void HeadlessHost::Frame() {
   tweens_.MakeCurrent();
   world_.RunFrame(step_);
   store_->Tick(step_);
-  BuildDrawList(world_, drawList_);
+  if (buildDrawList_) BuildDrawList(world_, drawList_);
 }
 
 void HeadlessHost::Frames(int count) {

@@ -6,6 +6,8 @@
 //
 // Frames run with a fixed unscaled step (1/60 s unless set). Each input call queues
 // one event and runs exactly one frame, so a press and a release never share a frame.
+// What it records is bounded (RecentList): the latest sounds and opened pages only,
+// so a host that runs for thousands of games holds no more than one that ran one.
 // Going to the background sends the pause notification and then flushes the store
 // to disk; quitting sends the quit notification and flushes. A kill is simply not
 // calling either.
@@ -19,6 +21,7 @@
 
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/audio/RecordingAudioOutput.hpp"
+#include "engine/core/RecentList.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/store/PreferenceStore.hpp"
@@ -33,10 +36,15 @@ struct HeadlessOptions {
   int screenHeight = 1920;
   std::filesystem::path dataFolder;  // empty: the store lives in memory only
   std::optional<std::uint64_t> seed;
+  // Off for hosts that never look at the picture (whole games of autoplay): building
+  // the draw list is most of the cost of a frame.
+  bool drawList = true;
 };
 
 class HeadlessHost {
  public:
+  static constexpr std::size_t kOpenedUrlsKept = 16;
+
   explicit HeadlessHost(const HeadlessOptions& options = {});
   ~HeadlessHost();
   HeadlessHost(const HeadlessHost&) = delete;
@@ -48,8 +56,11 @@ class HeadlessHost {
   AudioSystem& audio() { return audio_; }
   EventSystem& events() { return events_; }
   const RecordingAudioOutput& sounds() const { return sounds_; }
+  // The last frame's picture; empty when the options turned it off.
   const DrawList& drawList() const { return drawList_; }
-  const std::vector<std::string>& openedUrls() const { return openedUrls_; }
+  // The pages opened, oldest first: the last kOpenedUrlsKept of them.
+  std::vector<std::string> openedUrls() const { return openedUrls_.Kept(); }
+  std::size_t keptUrlCount() const { return openedUrls_.size(); }
 
   float step() const { return step_; }
   void SetStep(float seconds) { step_ = seconds; }
@@ -82,8 +93,9 @@ class HeadlessHost {
   AudioSystem audio_;
   RecordingAudioOutput sounds_;
   DrawList drawList_;
-  std::vector<std::string> openedUrls_;
+  RecentList<std::string> openedUrls_{kOpenedUrlsKept};
   float step_;
+  bool buildDrawList_;
 };
 
 }  // namespace engine

@@ -1,31 +1,56 @@
+#include <sstream>
+#include <string>
+
 #include "menus/MenuCtrl.hpp"
 #include "tests/app/AutoplayTestSupport.hpp"
 
 namespace {
 
-class AutoplayFrozenTest : public AutoplayBattleTest {};
+class AutoplayFrozenTest : public AutoplayBattleTest {
+ protected:
+  // The battle left in "shot in flight" with nothing in flight, as a level panel that
+  // opens in the last frame of a merge chain leaves it.
+  void FreezeTheBattle() {
+    Boot();
+    ASSERT_TRUE(PlayToFirstAim());
+    battle().curGameState = GameSate::ProcessingInput;
+  }
+};
 
-// The battle left in "shot in flight" with nothing in flight, as a level panel that
-// opens in the last frame of a merge chain leaves it.
-TEST_F(AutoplayFrozenTest, AFrozenBattleIsPausedRestartedAndRecordedAsSuch) {
-  Boot();
-  ASSERT_TRUE(PlayToFirstAim());
-  const engine::ObjectHandle frozenScreen = battle().gameObject().handle();
-  battle().curGameState = GameSate::ProcessingInput;
+TEST_F(AutoplayFrozenTest, AFrozenBattleStopsThePlayerWithWhatItSaw) {
+  FreezeTheBattle();
+  ASSERT_TRUE(
+      PlayUntil([this] { return player.failure().has_value(); }, app::FreezeWatch::FrozenFrames + 60));
+  EXPECT_EQ(player.failure()->rfind("busy for 600 frames with the score at 0", 0), 0u) << *player.failure();
+  EXPECT_TRUE(player.games().empty()) << "a frozen game is no game that ended";
 
-  ASSERT_TRUE(PlayUntil([this] { return player.lastSituation() == app::Situation::Pause; },
-                        app::FreezeWatch::FrozenFrames + 60));
-  EXPECT_TRUE(player.games().empty()) << "paused to restart, not yet restarted";
-  ASSERT_TRUE(PlayUntil([this] { return !player.games().empty(); }, 60));
-  EXPECT_EQ(player.games()[0].end, app::GameEnd::RestartedFrozen);
-  EXPECT_TRUE(MenuCtrl::Instance()->menuPause->gameObject().activeInHierarchy()) << "ended on RESTART";
+  // Nothing more: no pause, no restart, the battle stays as it froze.
+  const engine::ObjectHandle screen = battle().gameObject().handle();
+  for (int frame = 0; frame < 600; ++frame) {
+    player.BeforeFrame(host().world());
+    host().Frame();
+  }
+  EXPECT_EQ(battle().gameObject().handle(), screen);
+  EXPECT_EQ(battle().curGameState, GameSate::ProcessingInput);
+  EXPECT_FALSE(MenuCtrl::Instance()->menuPause->gameObject().activeInHierarchy());
+}
 
-  ASSERT_TRUE(PlayUntil([&] {
-    return BattleCtrl::Instance() != nullptr && battle().gameObject().handle() != frozenScreen &&
-           battle().curGameState == GameSate::WaittingInput;
-  }));
-  EXPECT_EQ(player.games().size(), 1u) << "the frozen game is recorded once";
-  EXPECT_TRUE(PlayUntil([this] { return player.currentGame().shots > 0; })) << "the next game is played";
+TEST_F(AutoplayFrozenTest, AHeadlessRunReportsTheFreezeAndEndsWithItsOwnStatus) {
+  FreezeTheBattle();
+  app::AutoplayRun run;
+  run.games = 1;
+  run.seed = kSeed;
+  std::ostringstream out;
+  EXPECT_EQ(app::PlayAndReport(host(), player, run, out), app::kAutoplayFrozen);
+  const std::string text = out.str();
+  EXPECT_EQ(text.rfind("game 1 froze at frame ", 0), 0u) << text;
+  EXPECT_NE(text.find(" (seed 20261222): busy for 600 frames"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n  battle: state ProcessingInput (a pause returns to "), std::string::npos) << text;
+  EXPECT_NE(text.find(", time scale 1, situation busy, dialogs shown none\n"), std::string::npos) << text;
+  // The journal shows how it got there: the shot the player was about to aim, then the freeze.
+  EXPECT_NE(text.find(": sees aiming\n"), std::string::npos) << text;
+  EXPECT_NE(text.find(": state WaittingInput -> ProcessingInput"), std::string::npos) << text;
+  EXPECT_NE(text.find(": frozen\ngames 0: "), std::string::npos) << text;
 }
 
 }  // namespace

@@ -30,9 +30,9 @@ TEST(AutoplayGameRecordTest, OneLinePerGameWithTheUnusualPartsOnlyWhenTheyHappen
       {{9000, 120, 90, 1024, 2, 12000, GameEnd::FinalPanel},
        7,
        "game 7: score 9000, shots 120, merges 90, highest 1024, frames 12000, continues 2\n"},
-      {{300, 9, 4, 64, 0, 700, GameEnd::RestartedFrozen},
+      {{300, 9, 4, 64, 0, 700, GameEnd::Left},
        2,
-       "game 2: score 300, shots 9, merges 4, highest 64, frames 700, restarted: the battle froze\n"},
+       "game 2: score 300, shots 9, merges 4, highest 64, frames 700, left before the end\n"},
   };
   for (const Case& c : cases) EXPECT_EQ(GameLine(c.number, c.game), c.line);
 }
@@ -41,7 +41,7 @@ TEST(AutoplayGameRecordTest, SummaryOverTheGames) {
   const std::vector<GameRecord> games = {
       {1000, 20, 10, 128, 0, 3000, GameEnd::FinalPanel},
       {3001, 41, 30, 1024, 1, 7000, GameEnd::FinalPanel},
-      {500, 10, 5, 256, 0, 1000, GameEnd::RestartedFrozen},
+      {500, 10, 5, 256, 0, 1000, GameEnd::Left},
   };
   const app::AutoplaySummary summary = app::Summarize(games);
   EXPECT_EQ(summary.games, 3);
@@ -50,7 +50,7 @@ TEST(AutoplayGameRecordTest, SummaryOverTheGames) {
   EXPECT_DOUBLE_EQ(summary.meanShots, 71.0 / 3);
   EXPECT_EQ(summary.highestBlock, 1024);
   EXPECT_EQ(summary.totalFrames, 11000);
-  EXPECT_EQ(summary.restartedFrozen, 1);
+  EXPECT_EQ(summary.left, 1);
 
   std::ostringstream out;
   out << 2.25;  // the stream's own formatting survives the summary
@@ -58,7 +58,7 @@ TEST(AutoplayGameRecordTest, SummaryOverTheGames) {
   out << 2.25;
   EXPECT_EQ(out.str(),
             "2.25games 3: mean score 1500.3, best 3001, mean shots 23.7, highest block 1024, frames 11000, "
-            "1 restarted frozen\n2.25");
+            "1 left before the end\n2.25");
 }
 
 TEST(AutoplayGameRecordTest, NoGamesSummariseToZeros) {

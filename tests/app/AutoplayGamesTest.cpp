@@ -5,7 +5,6 @@
 
 #include "app/Autoplay.hpp"
 #include "board/BattleCtrl.hpp"
-#include "menus/MenuCtrl.hpp"
 
 namespace {
 
@@ -14,16 +13,21 @@ constexpr std::uint64_t kSeed = 7;
 // the program, so that a stuck game fails quickly.
 constexpr std::int64_t kStuckFrames = 60'000;
 
+app::AutoplayRun RunOf(int games, std::int64_t stuckFrames) {
+  app::AutoplayRun run;
+  run.games = games;
+  run.seed = kSeed;
+  run.stuckFrames = stuckFrames;
+  return run;
+}
+
 // What the screen shows at the moment a game is recorded.
 void ExpectTheEndOnScreen(const app::GameRecord& game) {
   const BattleCtrl& battle = *BattleCtrl::Instance();
   EXPECT_EQ(game.score, battle.scoreVal);
-  if (game.end == app::GameEnd::FinalPanel) {
-    EXPECT_TRUE(battle.gameOverPanel->activeInHierarchy());
-    EXPECT_EQ(battle.curGameState, GameSate::GameOver);
-  } else {
-    EXPECT_TRUE(MenuCtrl::Instance()->menuPause->gameObject().activeInHierarchy());
-  }
+  EXPECT_EQ(game.end, app::GameEnd::FinalPanel);
+  EXPECT_TRUE(battle.gameOverPanel->activeInHierarchy());
+  EXPECT_EQ(battle.curGameState, GameSate::GameOver);
 }
 
 std::string ExpectedReport(const std::vector<app::GameRecord>& games) {
@@ -33,7 +37,8 @@ std::string ExpectedReport(const std::vector<app::GameRecord>& games) {
   return out.str();
 }
 
-TEST(AutoplayGamesTest, ThreeWholeGamesEachEndOnTheFinalPanelOrARestart) {
+// The invariants of the battle are checked after every frame of these games.
+TEST(AutoplayGamesTest, ThreeWholeGamesEachEndOnTheFinalPanel) {
   app::HeadlessGame game = app::BootHeadlessGame(kSeed);
   app::AutoplayPlayer player;
   int ended = 0;
@@ -42,7 +47,7 @@ TEST(AutoplayGamesTest, ThreeWholeGamesEachEndOnTheFinalPanelOrARestart) {
     ExpectTheEndOnScreen(record);
   });
   std::ostringstream report;
-  ASSERT_EQ(app::PlayAndReport(*game.host, player, 3, report, kStuckFrames), 0) << report.str();
+  ASSERT_EQ(app::PlayAndReport(*game.host, player, RunOf(3, kStuckFrames), report), 0) << report.str();
 
   ASSERT_EQ(player.games().size(), 3u);
   EXPECT_EQ(ended, 3);
@@ -61,9 +66,10 @@ TEST(AutoplayGamesTest, AGameThatRunsPastTheLimitIsReportedAsStuck) {
   app::HeadlessGame game = app::BootHeadlessGame(kSeed);
   app::AutoplayPlayer player;
   std::ostringstream report;
-  EXPECT_EQ(app::PlayAndReport(*game.host, player, 1, report, 300), 1);
+  EXPECT_EQ(app::PlayAndReport(*game.host, player, RunOf(1, 300), report), app::kAutoplayStuck);
   const std::string text = report.str();
-  EXPECT_EQ(text.rfind("game 1: stuck after 300 frames at ", 0), 0u) << text;
+  EXPECT_EQ(text.rfind("game 1 got stuck at frame 300 (seed 7): no end after 300 frames at ", 0), 0u) << text;
+  EXPECT_NE(text.find("\n  last events, oldest first:\n    frame "), std::string::npos) << text;
   EXPECT_NE(text.find("\ngames 0: "), std::string::npos) << text;
   EXPECT_TRUE(player.games().empty());
 }

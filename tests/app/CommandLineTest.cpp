@@ -21,6 +21,11 @@ TEST(CommandLineTest, OptionsAreReadAndMistakesNamed) {
       {{"--autoplay", "--frames", "600", "--data-dir", "/tmp/x"},
        true,
        [](const app::Options& o) { return o.autoplay && o.frames == 600 && o.dataDir == "/tmp/x"; }},
+      {{"--headless", "--games", "5", "--chaos"},
+       true,
+       [](const app::Options& o) { return o.games == 5 && o.chaos; }},
+      {{"--headless", "--chaos"}, false, nullptr},
+      {{"--chaos", "--games", "5"}, false, nullptr},
       {{"--seed", "-3"}, false, nullptr},
       {{"--seed", "12abc"}, false, nullptr},
       {{"--games", "0"}, false, nullptr},
@@ -29,7 +34,8 @@ TEST(CommandLineTest, OptionsAreReadAndMistakesNamed) {
   };
   for (const Case& c : cases) {
     const app::ParseResult parsed = app::ParseCommandLine(c.args);
-    const std::string joined = c.args.empty() ? "(none)" : c.args[0];
+    std::string joined = c.args.empty() ? "(none)" : "";
+    for (const std::string& arg : c.args) joined += arg + " ";
     EXPECT_EQ(parsed.error.empty(), c.ok) << joined << ": " << parsed.error;
     if (c.ok) {
       EXPECT_TRUE(c.check(parsed.options)) << joined;

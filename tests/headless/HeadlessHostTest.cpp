@@ -139,6 +139,54 @@ TEST(HeadlessHostTest, RecordsWhatWouldBeDrawnPlayedAndOpened) {
   EXPECT_EQ(host.openedUrls(), std::vector<std::string>{"https://twofold.example/rate"});
 }
 
+// A host that runs for thousands of games holds no more than one that ran one.
+TEST(HeadlessHostTest, KeepsOnlyTheLatestSoundsAndPages) {
+  engine::HeadlessHost host;
+  engine::GameObject& speaker = host.world().CreateObject("speaker");
+  const engine::AudioClip merge =
+      engine::AudioClip::FromFloat("merge", 22050, 1, std::vector<float>(220, 0.1f));
+  const engine::AudioClip coin =
+      engine::AudioClip::FromFloat("coin", 22050, 1, std::vector<float>(220, 0.1f));
+  auto& source = speaker.AddComponent<engine::AudioSource>();
+  constexpr std::size_t kKeep = engine::RecordingAudioOutput::kDefaultKeep;
+  for (std::size_t i = 0; i < kKeep + 10; ++i) {
+    source.clip = i < 10 ? &coin : &merge;
+    source.Play();
+  }
+  const std::vector<engine::RecordedPlay> plays = host.sounds().plays();
+  ASSERT_EQ(plays.size(), kKeep);
+  EXPECT_EQ(host.sounds().playCount(), kKeep + 10);
+  EXPECT_EQ(host.sounds().firstKeptPlay(), 10u);
+  for (const engine::RecordedPlay& play : plays)
+    EXPECT_EQ(play.clipName, "merge") << "the first ten are gone";
+
+  for (std::size_t i = 0; i < engine::HeadlessHost::kOpenedUrlsKept + 3; ++i) {
+    engine::Application::OpenURL("https://twofold.example/" + std::to_string(i));
+  }
+  const std::vector<std::string> urls = host.openedUrls();
+  ASSERT_EQ(urls.size(), engine::HeadlessHost::kOpenedUrlsKept);
+  EXPECT_EQ(urls.front(), "https://twofold.example/3");
+}
+
+TEST(HeadlessHostTest, DrawsNoPictureWhenAskedNotTo) {
+  engine::SpriteLibrary sprites;
+  const engine::Sprite& sprite = sprites.AddSprite("block", sprites.AddTexture("block", 8, 8));
+  for (const bool draw : {true, false}) {
+    engine::HeadlessOptions options;
+    options.drawList = draw;
+    engine::HeadlessHost host(options);
+    engine::GameObject& camera = host.world().CreateObject("Main Camera");
+    camera.SetLocalPosition({0, 0, -10});
+    auto& cam = camera.AddComponent<engine::Camera>();
+    cam.isMain = true;
+    cam.orthographicSize = 12.8f;
+    host.world().CreateObject("block").AddComponent<engine::SpriteRenderer>().sprite = &sprite;
+    host.Frames(2);
+    EXPECT_EQ(host.drawList().sprites().size(), draw ? 1u : 0u) << draw;
+    EXPECT_EQ(host.world().time().frameCount, 2u) << "the frames themselves run";
+  }
+}
+
 TEST(HeadlessHostTest, FixedStepDrivesTweensAndClocks) {
   engine::HeadlessOptions options;
   options.step = 0.1f;

@@ -101,12 +101,13 @@ class WindowHostTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(folder_); }
 
-  int Run(int frames, const Step& step) {
+  // With `stopAt`, the hook stops the game before that frame with the status 3.
+  int Run(int frames, const Step& step, int stopAt = 0) {
     app::WindowOptions options;
     options.dataDir = folder_;
     options.seed = 7;
     options.frames = frames;
-    options.beforeFrame = [this, step](engine::World& world) {
+    options.beforeFrame = [this, step, stopAt](engine::World& world) -> std::optional<int> {
       ++framesSeen_;
       if (framesSeen_ == 1) {
         engine::GameObject& probe = world.CreateObject("probe");
@@ -114,6 +115,8 @@ class WindowHostTest : public ::testing::Test {
         world.DontDestroyOnLoad(probe);
       }
       if (step) step(world, framesSeen_);
+      if (framesSeen_ == stopAt) return 3;
+      return std::nullopt;
     };
     return app::RunWindow(options);
   }
@@ -135,6 +138,14 @@ TEST_F(WindowHostTest, RunsTheFramesAskedForAndQuitsTheNormalWay) {
   // The world sees the game area, portrait 9:16.
   EXPECT_GT(screen.width, 0);
   EXPECT_NEAR(static_cast<float>(screen.width) / static_cast<float>(screen.height), 9.0f / 16.0f, 0.01f);
+}
+
+// The autoplay player stops so when the battle freezes.
+TEST_F(WindowHostTest, AHookThatStopsEndsTheGameTheNormalWayWithItsStatus) {
+  EXPECT_EQ(Run(100, nullptr, 4), 3);
+  EXPECT_EQ(framesSeen_, 4) << "no frame after the one that stopped";
+  EXPECT_EQ(Heard(), std::vector<std::string>{"quit"});
+  EXPECT_TRUE(fs::exists(prefs())) << "the store is saved on the way out";
 }
 
 TEST_F(WindowHostTest, SignalsAndClosingTheWindowQuitAndSave) {

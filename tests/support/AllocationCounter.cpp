@@ -1,5 +1,7 @@
 #include "tests/support/AllocationCounter.hpp"
 
+#include <malloc.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -9,12 +11,21 @@ namespace {
 thread_local bool t_counting = false;
 thread_local long t_count = 0;
 std::atomic<std::size_t> g_total{0};
+std::atomic<std::size_t> g_bytesInUse{0};
 
 void* CountedAllocate(std::size_t size) {
   g_total.fetch_add(1, std::memory_order_relaxed);
   if (t_counting) ++t_count;
-  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-  throw std::bad_alloc();
+  void* memory = std::malloc(size == 0 ? 1 : size);
+  if (memory == nullptr) throw std::bad_alloc();
+  g_bytesInUse.fetch_add(malloc_usable_size(memory), std::memory_order_relaxed);
+  return memory;
+}
+
+void CountedFree(void* memory) {
+  if (memory == nullptr) return;
+  g_bytesInUse.fetch_sub(malloc_usable_size(memory), std::memory_order_relaxed);
+  std::free(memory);
 }
 
 }  // namespace
@@ -29,11 +40,13 @@ long AllocationCounter::Count() const { return t_count - start_; }
 
 std::size_t TotalAllocations() { return g_total.load(std::memory_order_relaxed); }
 
+std::size_t HeapBytesInUse() { return g_bytesInUse.load(std::memory_order_relaxed); }
+
 }  // namespace testing_support
 
 void* operator new(std::size_t size) { return CountedAllocate(size); }
 void* operator new[](std::size_t size) { return CountedAllocate(size); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory) noexcept { CountedFree(memory); }
+void operator delete[](void* memory) noexcept { CountedFree(memory); }
+void operator delete(void* memory, std::size_t) noexcept { CountedFree(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { CountedFree(memory); }

@@ -5,6 +5,8 @@
 // AllocationCounter counts the allocations of the thread that made it, from its
 // construction until it is destroyed (counters nest). TotalAllocations() counts every
 // allocation of every thread since the program started, for benchmarks.
+// HeapBytesInUse() is what operator new has handed out and not yet taken back, in the
+// sizes the allocator reports for its blocks: for checks that a long run does not grow.
 
 #include <cstddef>
 
@@ -25,5 +27,6 @@ class AllocationCounter {
 };
 
 std::size_t TotalAllocations();
+std::size_t HeapBytesInUse();
 
 }  // namespace testing_support
