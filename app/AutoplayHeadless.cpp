@@ -23,7 +23,7 @@ FailureReport ReportOf(const AutoplayPlayer& player, const engine::World& world,
   return report;
 }
 
-// The games so far, then the summary: the lines a finished run prints too.
+// The summary of the games that ended, which a run that failed prints too.
 int Finish(std::ostream& out, const AutoplayPlayer& player, int status) {
   PrintSummaryLine(out, Summarize(player.games()));
   out.flush();
@@ -71,12 +71,10 @@ int PlayAndReport(engine::HeadlessHost& host, AutoplayPlayer& player, const Auto
     if (static_cast<int>(player.games().size()) >= run.games) break;
     host.Frame();
     ++framesSinceLastGame;
-    if (run.checkInvariants) {
-      if (auto broken = invariants.AfterFrame(world)) {
-        PrintFailure(out, ReportOf(player, world, run, "broke an invariant", std::move(*broken)), world,
-                     player.journal());
-        return Finish(out, player, kAutoplayBroken);
-      }
+    if (auto broken = invariants.AfterFrame(world)) {
+      PrintFailure(out, ReportOf(player, world, run, "broke an invariant", std::move(*broken)), world,
+                   player.journal());
+      return Finish(out, player, kAutoplayBroken);
     }
   }
   return Finish(out, player, 0);

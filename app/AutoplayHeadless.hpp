@@ -34,7 +34,6 @@ struct AutoplayRun {
   int games = 1;
   std::optional<std::uint64_t> seed;  // for the report; the host is seeded by BootHeadlessGame
   std::int64_t stuckFrames = kAutoplayStuckFrames;
-  bool checkInvariants = true;
 };
 
 // The game booting on a headless host. The host goes first: its screens point into
