@@ -7,7 +7,7 @@
 //       .AppendCallback([this] { ShiftBoard(); });
 //
 // The contract of every tween (start values, first advance, zero length, completion,
-// links, callbacks) is stated in TweenManager.hpp; shortcuts for objects and
+// links, callbacks, and what a screen load kills) is stated in TweenManager.hpp; shortcuts for objects and
 // components are in Shortcuts.hpp.
 
 #include <cstddef>
