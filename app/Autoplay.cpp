@@ -64,6 +64,18 @@ void AutoplayPlayer::Freeze(const engine::World& world, int score) {
              std::to_string(score) + " and nothing to press";
 }
 
+FailureReport AutoplayPlayer::Report(const engine::World& world, std::optional<std::uint64_t> seed,
+                                     const char* verb, std::string what) const {
+  FailureReport report;
+  report.game = gameNumber();
+  report.frame = world.time().frameCount;
+  report.seed = seed;
+  report.chaos = chaos();
+  report.verb = verb;
+  report.what = std::move(what);
+  return report;
+}
+
 // Like a player's eye: what shows for one frame only (the dialogs of a screen being
 // set up, a state in passing) is not acted upon.
 bool AutoplayPlayer::SeeScene(const Scene& scene) {

@@ -35,6 +35,7 @@
 #include "app/AutoplayGameTracker.hpp"
 #include "app/AutoplayHeadless.hpp"
 #include "app/AutoplayJournal.hpp"
+#include "app/AutoplayReport.hpp"
 #include "app/AutoplaySituation.hpp"
 #include "board/GameSate.hpp"
 #include "engine/core/World.hpp"
@@ -73,6 +74,9 @@ class AutoplayPlayer {
   // What froze, once the freeze watch has seen it; from then on the player does nothing.
   const std::optional<std::string>& failure() const { return failure_; }
   const AutoplayJournal& journal() const { return journal_; }
+  // The report of something that went wrong now, in the game in progress.
+  FailureReport Report(const engine::World& world, std::optional<std::uint64_t> seed, const char* verb,
+                       std::string what) const;
   bool chaos() const { return chaos_.has_value(); }
 
  private:

@@ -1,9 +1,8 @@
 #pragma once
 // Tells when the battle has stopped for good: nothing to press and no score for ten
 // seconds of frames, longer than any shot and any merge chain, which scores at every
-// step. A battle that gets there is a fault of the game (for one, a merge chain that
-// ends in the very frame the level panel opens leaves the panel to restore "shot in
-// flight" with nothing in flight); the player reports it and stops.
+// step. A battle that gets there is a fault of the game (say, a dialog that brings back
+// a state another dialog has replaced meanwhile); the player reports it and stops.
 
 #include "app/AutoplaySituation.hpp"
 

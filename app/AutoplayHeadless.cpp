@@ -11,18 +11,6 @@ namespace app {
 
 namespace {
 
-FailureReport ReportOf(const AutoplayPlayer& player, const engine::World& world, const AutoplayRun& run,
-                       const char* verb, std::string what) {
-  FailureReport report;
-  report.game = player.gameNumber();
-  report.frame = world.time().frameCount;
-  report.seed = run.seed;
-  report.chaos = player.chaos();
-  report.verb = verb;
-  report.what = std::move(what);
-  return report;
-}
-
 // The summary of the games that ended, which a run that failed prints too.
 int Finish(std::ostream& out, const AutoplayPlayer& player, int status) {
   PrintSummaryLine(out, Summarize(player.games()));
@@ -51,9 +39,9 @@ int PlayAndReport(engine::HeadlessHost& host, AutoplayPlayer& player, const Auto
   while (static_cast<int>(player.games().size()) < run.games) {
     if (framesSinceLastGame >= run.stuckFrames) {
       PrintFailure(out,
-                   ReportOf(player, world, run, "got stuck",
-                            "no end after " + std::to_string(run.stuckFrames) + " frames at " +
-                                SituationName(player.lastSituation())),
+                   player.Report(world, run.seed, "got stuck",
+                                 "no end after " + std::to_string(run.stuckFrames) + " frames at " +
+                                     SituationName(player.lastSituation())),
                    world, player.journal());
       return Finish(out, player, kAutoplayStuck);
     }
@@ -65,14 +53,14 @@ int PlayAndReport(engine::HeadlessHost& host, AutoplayPlayer& player, const Auto
       framesSinceLastGame = 0;
     }
     if (player.failure()) {
-      PrintFailure(out, ReportOf(player, world, run, "froze", *player.failure()), world, player.journal());
+      PrintFailure(out, player.Report(world, run.seed, "froze", *player.failure()), world, player.journal());
       return Finish(out, player, kAutoplayFrozen);
     }
     if (static_cast<int>(player.games().size()) >= run.games) break;
     host.Frame();
     ++framesSinceLastGame;
     if (auto broken = invariants.AfterFrame(world)) {
-      PrintFailure(out, ReportOf(player, world, run, "broke an invariant", std::move(*broken)), world,
+      PrintFailure(out, player.Report(world, run.seed, "broke an invariant", std::move(*broken)), world,
                    player.journal());
       return Finish(out, player, kAutoplayBroken);
     }

@@ -8,8 +8,6 @@
 #include "app/AutoplaySituation.hpp"
 #include "app/AutoplayTargets.hpp"
 #include "board/BattleCtrl.hpp"
-#include "menus/LevelManager.hpp"
-#include "menus/MenuCtrl.hpp"
 #include "services/PoolCtrl.hpp"
 
 namespace app {
@@ -24,8 +22,6 @@ std::string CellName(int row, int col) { return "cell " + std::to_string(row) + 
 std::string PieceName(const BlockCtrl& piece) {
   return piece.isCoin ? std::string("coin") : "block " + std::to_string(piece.curNumber);
 }
-
-bool Showing(const engine::GameObject* object) { return object != nullptr && object->activeInHierarchy(); }
 
 bool IdleState(GameSate state) {
   return state == GameSate::WaittingStart || state == GameSate::WaittingInput;
@@ -133,12 +129,8 @@ std::uint64_t LookOf(const BattleCtrl& battle, const Scene& scene) {
 
 std::optional<std::string> CheckTimeScale(const engine::World& world) {
   if (world.time().timeScale != 0) return std::nullopt;
-  const MenuCtrl* menus = MenuCtrl::Instance();
-  const LevelManager* levels = LevelManager::instance;
-  const bool pauseShows =
-      menus != nullptr && menus->menuPause != nullptr && Showing(&menus->menuPause->gameObject());
-  const bool levelPanelShows = levels != nullptr && Showing(levels->levelPanel);
-  if (pauseShows || levelPanelShows) return std::nullopt;
+  const BattleCtrl* battle = BattleCtrl::Instance();
+  if (battle != nullptr && (battle->PauseDialogShows() || battle->LevelPanelShows())) return std::nullopt;
   return std::string(
              "the time scale is 0 while neither the pause dialog nor the level panel shows (dialogs: ") +
          ShownDialogNames() + ")";

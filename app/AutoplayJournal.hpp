@@ -1,13 +1,15 @@
 #pragma once
 // The autoplay player's short memory: the last few things it saw and did, for the
 // report of a game that went wrong. Each line carries the number of frames run when it
-// was written, so an input noted at frame F arrives in frame F + 1. A fixed ring of
-// fixed-size lines: keeping it costs nothing on the heap.
+// was written, so an input noted at frame F arrives in frame F + 1. A ring of
+// fixed-size lines (RecentList): once full, keeping it costs nothing on the heap.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <ostream>
+
+#include "engine/core/RecentList.hpp"
 
 namespace app {
 
@@ -20,16 +22,14 @@ class AutoplayJournal {
   void Note(std::uint64_t frame, const char* format, ...) __attribute__((format(printf, 3, 4)));
   // One "    frame F: text" line per entry, oldest first.
   void Print(std::ostream& out) const;
-  std::size_t size() const { return count_; }
+  std::size_t size() const { return lines_.size(); }
 
  private:
   struct Line {
     std::uint64_t frame = 0;
     std::array<char, kLineLength> text{};
   };
-  std::array<Line, kLines> lines_{};
-  std::size_t next_ = 0;
-  std::size_t count_ = 0;
+  engine::RecentList<Line> lines_{kLines};
 };
 
 }  // namespace app

@@ -3,25 +3,11 @@
 #include "engine/render/Camera.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/EventSystem.hpp"
-#include "engine/ui/Graphic.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "engine/ui/UiLayout.hpp"
 
 namespace app {
 
 namespace {
-
-// The button a press at the point would reach, found as the event system finds it.
-const engine::Button* ButtonUnder(const engine::EventSystem& events, engine::Vec2 point) {
-  const engine::Graphic* top = events.TopGraphicAt(point);
-  if (top == nullptr) return nullptr;
-  for (const engine::GameObject* object = &top->gameObject(); object != nullptr; object = object->parent()) {
-    const auto* button = object->GetComponent<engine::Button>();
-    if (button != nullptr && button->isActiveAndEnabled()) return button;
-    if (engine::CanvasOn(*object) != nullptr) break;
-  }
-  return nullptr;
-}
 
 void CollectVisible(const engine::EventSystem& events, const engine::GameObject& object,
                     std::vector<VisibleButton>& out) {
@@ -30,7 +16,7 @@ void CollectVisible(const engine::EventSystem& events, const engine::GameObject&
   const auto* rect = object.GetComponent<engine::RectTransform>();
   if (button != nullptr && rect != nullptr && button->interactableInHierarchy()) {
     const engine::Vec2 middle = rect->screenRect().center();
-    if (ButtonUnder(events, middle) == button) out.push_back({&object, middle});
+    if (events.ButtonAt(middle) == button) out.push_back({&object, middle});
   }
   for (std::size_t i = 0; i < object.childCount(); ++i) CollectVisible(events, *object.GetChild(i), out);
 }

@@ -98,13 +98,8 @@ int RunInWindow(const app::Options& options) {
     window.beforeFrame = [player, seed](engine::World& world) -> std::optional<int> {
       player->BeforeFrame(world);
       if (!player->failure()) return std::nullopt;
-      app::FailureReport report;
-      report.game = player->gameNumber();
-      report.frame = world.time().frameCount;
-      report.seed = seed;
-      report.verb = "froze";
-      report.what = *player->failure();
-      app::PrintFailure(std::cerr, report, world, player->journal());
+      app::PrintFailure(std::cerr, player->Report(world, seed, "froze", *player->failure()), world,
+                        player->journal());
       return app::kAutoplayFrozen;
     };
   }

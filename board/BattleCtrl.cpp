@@ -104,14 +104,7 @@ void BattleCtrl::Update() {
 }
 
 void BattleCtrl::HandleBackKey() {
-  if (!engine::Input::GetBackKeyDown() || LevelPanelShows()) return;
-  MenuCtrl& menus = *MenuCtrl::Instance();
-  for (MenuBaseCtrl* blocking :
-       {static_cast<MenuBaseCtrl*>(menus.menuCongrats), static_cast<MenuBaseCtrl*>(menus.menuContinue),
-        static_cast<MenuBaseCtrl*>(menus.menuGameOver), static_cast<MenuBaseCtrl*>(menus.menuRate),
-        static_cast<MenuBaseCtrl*>(menus.menuTheme)}) {
-    if (blocking != nullptr && blocking->gameObject().activeInHierarchy()) return;
-  }
+  if (!engine::Input::GetBackKeyDown() || LevelPanelShows() || BackKeyDialogShows()) return;
   if (PauseDialogShows()) {
     OnClickResume();
   } else {
@@ -265,12 +258,10 @@ bool BattleCtrl::LevelPanelShows() const {
   return levels != nullptr && levels->levelPanel != nullptr && levels->levelPanel->activeInHierarchy();
 }
 
-bool BattleCtrl::AnyDialogShows() const {
-  if (gameOverPanel != nullptr && gameOverPanel->activeInHierarchy()) return true;
+bool BattleCtrl::BackKeyDialogShows() const {
   const MenuCtrl* menus = MenuCtrl::Instance();
   if (menus == nullptr) return false;
-  for (const MenuBaseCtrl* dialog : {static_cast<const MenuBaseCtrl*>(menus->menuPause),
-                                     static_cast<const MenuBaseCtrl*>(menus->menuCongrats),
+  for (const MenuBaseCtrl* dialog : {static_cast<const MenuBaseCtrl*>(menus->menuCongrats),
                                      static_cast<const MenuBaseCtrl*>(menus->menuContinue),
                                      static_cast<const MenuBaseCtrl*>(menus->menuGameOver),
                                      static_cast<const MenuBaseCtrl*>(menus->menuRate),
@@ -278,6 +269,11 @@ bool BattleCtrl::AnyDialogShows() const {
     if (dialog != nullptr && dialog->gameObject().activeInHierarchy()) return true;
   }
   return false;
+}
+
+bool BattleCtrl::AnyDialogShows() const {
+  const bool finalPanel = gameOverPanel != nullptr && gameOverPanel->activeInHierarchy();
+  return finalPanel || PauseDialogShows() || BackKeyDialogShows();
 }
 
 bool BattleCtrl::CanLevelPanelPause() const {
@@ -319,11 +315,8 @@ void BattleCtrl::LevelComplete() {
 void BattleCtrl::OnLevelClickResume() {
   LevelManager& levels = *LevelManager::instance;
   if (!levels.isDouble) {
-    const int before = Setting::GetCoin();
-    Setting::IncreaseCoin(5);
+    coinReward::instance->ChangeBalance(5);
     if (levels.coinTxt != nullptr) levels.coinTxt->SetText(std::to_string(Setting::GetCoin()));
-    // The coin counter of the battle shows the new balance too.
-    if (coinReward::instance != nullptr) coinReward::instance->CountDisplayFrom(before);
   }
   AdsShow::instance->ShowInterstitial("interstitial_newlvl");
   curGameState = prevGameState;

@@ -136,6 +136,9 @@ class BattleCtrl : public engine::Cloneable<BattleCtrl> {
   // dialog, a congratulation, the end of a game or another level panel would each have
   // the panel bring back a state that is no longer the battle's).
   bool CanLevelPanelPause() const;
+  // The two that stop the game with a time scale of 0.
+  bool PauseDialogShows() const;
+  bool LevelPanelShows() const;
   void OnClickHome();
   void OnClickRestart();
   void RemoveSelected(int i, int j);
@@ -198,8 +201,8 @@ class BattleCtrl : public engine::Cloneable<BattleCtrl> {
   void UpdateBulletPos(int col);
   void ToWaittingInputMode();
   void ClosePauseDialog();
-  bool LevelPanelShows() const;
-  bool PauseDialogShows() const;
+  // The dialogs under which the back key neither pauses nor resumes.
+  bool BackKeyDialogShows() const;
   bool AnyDialogShows() const;
   // While the pause dialog or the level panel holds the battle, what the battle does
   // meanwhile (a turn that ends, a congratulation closed) sets the state to resume to.

@@ -51,9 +51,7 @@ bool BoosterController::TryPay() {
     ShowNotice("Not Enough Coins");
     return false;
   }
-  const int shown = Setting::GetCoin();
-  Setting::DecreaseCoin(BoosterPrice);
-  coinReward::instance->CountDisplayFrom(shown);
+  coinReward::instance->ChangeBalance(-BoosterPrice);
   return true;
 }
 

@@ -142,9 +142,13 @@ engine::Routine coinReward::CountDollars(int c) {
 }
 
 void coinReward::SetScore(int coin) {
-  const int before = Setting::GetCoin();
-  Setting::IncreaseCoin(coin);
+  ChangeBalance(coin);
   AnimateScore();
+}
+
+void coinReward::ChangeBalance(int delta) {
+  const int before = Setting::GetCoin();
+  Setting::IncreaseCoin(delta);
   CountDisplayFrom(before);
 }
 

@@ -35,9 +35,9 @@ class coinReward : public engine::Cloneable<coinReward> {
   void CountCoins2(int c);
   // Stores the coins first, then counts the display up to the new balance.
   void SetScore(int coin);
-  // Counts the display from `shown` to the stored balance, for a change already stored
-  // elsewhere (coins spent).
-  void CountDisplayFrom(int shown);
+  // Stores a change of the balance (a price is negative), then counts the display to
+  // it: for coins spent and paid without the pile.
+  void ChangeBalance(int delta);
 
   void RemapReferences(const engine::CloneMap& map) override;
 
@@ -58,6 +58,7 @@ class coinReward : public engine::Cloneable<coinReward> {
   void FlyCoin(engine::GameObject& coin, engine::Vec2 to);
   engine::Vec2 CounterOffsetFrom(const engine::GameObject& coin) const;
   void AnimateScore();
+  void CountDisplayFrom(int shown);
   // Waits in real time, so a reward completes even while the game is paused.
   engine::Routine CountDollars(int c);
   // Rewards shown but not yet added to the balance. A reward cut short (the screen

@@ -44,9 +44,7 @@ void MenuContinueCtrl::OnTouchBtn_WatchAds() { AdsShow::instance->ShowRewardedAd
 
 void MenuContinueCtrl::CoinReviveClick() {
   if (Setting::GetCoin() < RevivePrice) return;
-  const int shown = Setting::GetCoin();
-  Setting::DecreaseCoin(RevivePrice);
-  coinReward::instance->CountDisplayFrom(shown);
+  coinReward::instance->ChangeBalance(-RevivePrice);
   revivePanel->SetActive(false);
   BattleCtrl::Instance()->Continue();
   engine::Prefs::SetInt(kGameOverCountKey, engine::Prefs::GetInt(kGameOverCountKey, 0) + 1);

@@ -56,6 +56,9 @@ class EventSystem : public FrameSystem {
   void RaycastAll(Vec2 screenPoint, std::vector<RaycastResult>& out) const;
   // The topmost graphic under the point, or nullptr.
   const Graphic* TopGraphicAt(Vec2 screenPoint) const;
+  // The button a press at the point would reach (the topmost graphic's, or one of its
+  // parents' within its canvas), or nullptr.
+  Button* ButtonAt(Vec2 screenPoint) const;
 
   bool pointerDragging() const { return dragging_; }
   // The button a press is held on, or nullptr.
@@ -64,7 +67,6 @@ class EventSystem : public FrameSystem {
   void Step(World& world) override;
 
  private:
-  Button* ButtonAt(Vec2 screenPoint) const;
   void Press(Vec2 screenPoint);
   void Release(Vec2 screenPoint);
   void TrackHeldPointer(Vec2 screenPoint);

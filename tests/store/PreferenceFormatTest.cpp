@@ -117,12 +117,16 @@ TEST(StoreFormat, NestingBeyondTheLimitMakesTheFileUnreadable) {
   }
 }
 
+// Brackets and an escaped quote after the deep part, all inside the text.
+constexpr const char* kDeepTextTail = R"(,"y":""}[\"})";
+
 // The saved game is a text in this file: however deep it nests, its brackets and
 // escaped quotes are part of a string and the file reads back whole.
+
 TEST(StoreFormat, ATextHoldingDeeplyNestedJsonIsJustAText) {
   PreferenceMap values;
   values["Setting_KeySavedGameData"] =
-      R"({"x":)" + deep_json::Nested(deep_json::Shape::Mixed, 100000) + R"(,"y":""}[\"})";
+      R"({"x":)" + deep_json::Nested(deep_json::Shape::Mixed, 100000) + kDeepTextTail;
   values["Setting_KeyCoin"] = std::int32_t{50};
   const auto decoded = DecodePreferences(EncodePreferences(values));
   ASSERT_TRUE(decoded.has_value());
