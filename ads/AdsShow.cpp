@@ -2,7 +2,13 @@
 
 #include <string>
 
+#include "board/BattleCtrl.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/store/Prefs.hpp"
+#include "menus/BoosterController.hpp"
+#include "menus/MenuContinueCtrl.hpp"
+#include "menus/MenuCtrl.hpp"
 
 namespace Ads {
 
@@ -38,9 +44,34 @@ void AdsShow::ShowSquareBanner(std::string_view placement) {
   Answer("ShowSquareBanner", placement, kNoAdvertisement);
 }
 
-// Without an advertisement there is no reward: the caller's dialog stays as it is.
+// Without an advertisement there is no reward.
 void AdsShow::ShowRewardedAd(std::string_view placement) {
   Answer("ShowRewardedAd", placement, "no advertisement, no reward");
+  HandOutReward(placement, false);
+}
+
+void AdsShow::HandOutReward(std::string_view placement, bool rewarded) {
+  if (!rewarded) {
+    // The game-over dialog waits with a spinner in place of its button: give it back.
+    if (placement == MenuGameOverCtrl::RewardPlacement)
+      MenuCtrl::Instance()->menuGameOver->OnEvent_VideoNotRewarded();
+    return;
+  }
+  Answer("HandOutReward", placement, "rewarded");
+  if (placement == "rewarded_revive") {
+    MenuContinueCtrl::instance->revivePanel->SetActive(false);
+    BattleCtrl::Instance()->Continue();
+  }
+  if (placement == "rewarded_NEXT") {
+    engine::Prefs::SetInt("NEXTB", 1);
+    BoosterController::instance->Booster2();
+  }
+  if (placement == "rewarded_512") {
+    engine::Prefs::SetInt("B1", 1);
+    BoosterController::instance->Booster1();
+  }
+  if (placement == MenuGameOverCtrl::RewardPlacement)
+    MenuCtrl::Instance()->menuGameOver->OnEvent_VideoRewarded(this, nullptr);
 }
 
 }  // namespace Ads

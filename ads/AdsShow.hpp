@@ -3,8 +3,8 @@
 // placement name, and never talks to an ad network itself. No ad network is wired in
 // yet, so every request is answered with "no advertisement": it is written to the
 // debug log and nothing is shown or granted. Rewarded requests therefore give no
-// reward, and the calling dialogs stay as they are, as they do whenever an
-// advertisement is not available.
+// reward: the calling dialogs stay as they are, as they do whenever an advertisement
+// is not available, except the game-over dialog, whose reward button comes back.
 
 #include <string_view>
 
@@ -28,6 +28,9 @@ class AdsShow : public engine::Cloneable<AdsShow> {
   void HideBanner();
   void ShowSquareBanner(std::string_view placement);
   void ShowRewardedAd(std::string_view placement);
+  // The answer to a rewarded request: what the placement's dialog gets for a reward,
+  // or for none.
+  void HandOutReward(std::string_view placement, bool rewarded);
 
  protected:
   void Start() override { instance = this; }

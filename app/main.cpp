@@ -21,6 +21,7 @@
 #include "engine/store/DataFolder.hpp"
 #include "scenes/GameAssets.hpp"
 #include "scenes/Screens.hpp"
+#include "services/WebPages.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)
 // Leaks inside the desktop's system libraries are theirs, not the game's.
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
     std::printf("twofold %s\n", TWOFOLD_VERSION);
     return 0;
   }
+  WebPages::ReadEnvironment();
   if (!options.headless) return RunInWindow(options);
   if (!options.script.empty()) return RunHeadlessScript(options);
   if (options.games > 0)

@@ -8,7 +8,7 @@
 #include "menus/CoinReward.hpp"
 #include "services/AudioCtrl.hpp"
 #include "services/Setting.hpp"
-#include "services/SocialUtil.hpp"
+#include "services/WebPages.hpp"
 
 namespace {
 
@@ -89,9 +89,9 @@ engine::Routine BoosterController::FadeTxt() {
 }
 
 // The same store page as the rate request.
-void BoosterController::RateUs() { engine::Application::OpenURL(SocialUtil::storePageUrl); }
+void BoosterController::RateUs() { engine::Application::OpenURL(WebPages::storePage); }
 
-void BoosterController::Privacy() { engine::Application::OpenURL(privacyPageUrl); }
+void BoosterController::Privacy() { engine::Application::OpenURL(WebPages::privacyPolicy); }
 
 void BoosterController::RemapReferences(const engine::CloneMap& map) {
   map.Remap(b1VidBtn);

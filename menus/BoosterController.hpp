@@ -20,7 +20,6 @@ class BoosterController : public engine::Cloneable<BoosterController> {
   // Set when it is created.
   static inline BoosterController* instance = nullptr;
   // The app's pages; settings of the app, so the screens may point them elsewhere.
-  static inline std::string privacyPageUrl = "https://twofold.game/privacy";
 
   engine::GameObject* b1VidBtn = nullptr;   // 512 block: by advertisement
   engine::GameObject* b1CoinBtn = nullptr;  // 512 block: by coins

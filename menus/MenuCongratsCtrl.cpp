@@ -5,6 +5,7 @@
 #include "board/BattleCtrl.hpp"
 #include "engine/core/World.hpp"
 #include "engine/tween/Shortcuts.hpp"
+#include "services/EventCtrl.hpp"
 
 void MenuCongratsCtrl::Show(int num, bool /*isSpeedUp*/) {
   popup->SetActive(true);
@@ -19,6 +20,21 @@ void MenuCongratsCtrl::Show(int num, bool /*isSpeedUp*/) {
 void MenuCongratsCtrl::Hide() { gameObject().SetActive(false); }
 
 void MenuCongratsCtrl::OnClickOK() { Close(); }
+
+void MenuCongratsCtrl::OnEvent_InterstitialAdClosed(const void* /*sender*/, const void* /*data*/) { Close(); }
+
+void MenuCongratsCtrl::OnEnable() {
+  EventCtrl::Instance()->AddListener(EventCtrl::InterstitialAdClosed,
+                                     EventCtrl::Of<&MenuCongratsCtrl::OnEvent_InterstitialAdClosed>(*this));
+}
+
+// The listener is built afresh: it equals the one added, so this removes that one.
+void MenuCongratsCtrl::OnDisable() {
+  if (EventCtrl* events = EventCtrl::Instance()) {
+    events->RemoveListener(EventCtrl::InterstitialAdClosed,
+                           EventCtrl::Of<&MenuCongratsCtrl::OnEvent_InterstitialAdClosed>(*this));
+  }
+}
 
 void MenuCongratsCtrl::Close() {
   gameObject().SetActive(false);

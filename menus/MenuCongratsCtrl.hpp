@@ -23,8 +23,15 @@ class MenuCongratsCtrl : public engine::Cloneable<MenuCongratsCtrl, MenuBaseCtrl
   void Show(int num, bool isSpeedUp);
   void Hide();
   void OnClickOK();
+  // Closing an interstitial advertisement closes the dialog too.
+  void OnEvent_InterstitialAdClosed(const void* sender, const void* data);
 
   void RemapReferences(const engine::CloneMap& map) override;
+
+ protected:
+  // It listens only while it shows.
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   void Close();

@@ -1,5 +1,8 @@
 #include "menus/MenuGameOverCtrl.hpp"
 
+#include <string>
+
+#include "ads/AdsShow.hpp"
 #include "engine/core/World.hpp"
 #include "engine/tween/Shortcuts.hpp"
 #include "engine/tween/Tweens.hpp"
@@ -9,6 +12,10 @@
 #include "services/Setting.hpp"
 #include "services/SocialUtil.hpp"
 #include "services/SoundSwitch.hpp"
+
+void MenuGameOverCtrl::Awake() {
+  if (animCoins != nullptr) animCoinsStart_ = animCoins->localPosition();
+}
 
 void MenuGameOverCtrl::Show(int /*scoreVal*/, bool isDelayForAds) {
   engine::Tweens::Sequence()
@@ -37,6 +44,66 @@ void MenuGameOverCtrl::OnTouchBtnSound() {
 
 void MenuGameOverCtrl::UpdateSoundDisplay() { sound_switch::Show(*soundOnImg, *soundOffImg); }
 
+void MenuGameOverCtrl::OnTouchBtnRate() { SocialUtil::Rate(); }
+
+void MenuGameOverCtrl::OnTouchBtnTheme() {
+  Hide();
+  MenuCtrl::Instance()->menuTheme->Show();
+}
+
+void MenuGameOverCtrl::UpdateCoin() {
+  if (coinTxt != nullptr) coinTxt->SetText(std::to_string(Setting::GetCoin()));
+}
+
+// The facade answers through OnEvent_VideoRewarded or OnEvent_VideoNotRewarded, perhaps
+// before this returns.
+void MenuGameOverCtrl::OnTouchBtnReward() {
+  rewardBtn->SetActive(false);
+  waitting->SetActive(true);
+  AdsShow::instance->ShowRewardedAd(RewardPlacement);
+}
+
+void MenuGameOverCtrl::OnEvent_VideoNotRewarded() {
+  waitting->SetActive(false);
+  rewardBtn->SetActive(true);
+}
+
+// The balance is stored in full at once; only its display counts up.
+void MenuGameOverCtrl::OnEvent_VideoRewarded(const void* /*sender*/, const void* /*data*/) {
+  waitting->SetActive(false);
+  HideRewardBtnWithAnim();
+  const long long before = Setting::GetCoin();
+  Setting::IncreaseCoin(Setting::CoinByRewardedAds);
+  CountUpCoins(before);
+}
+
+// One coin holder flies to the balance once per coin, 0.1 s apart; each arrival shows
+// the next step of the count, the last one the new balance.
+void MenuGameOverCtrl::CountUpCoins(long long before) {
+  // Every reward starts from where the coins were authored, not where the last one ended.
+  animCoins->SetLocalPosition(animCoinsStart_);
+  animCoins->SetActive(true);
+  const int count = static_cast<int>(animCoins->childCount());
+  const long long reward = Setting::CoinByRewardedAds;
+  const engine::Vec3 target = animCoinTarget->position();
+  engine::SequenceHandle sequence = engine::Tweens::Sequence();
+  for (int i = 0; i < count; ++i) {
+    const long long shown = i == count - 1 ? before + reward : before + reward / count * (i + 1);
+    sequence.Insert(static_cast<float>(i) * CoinStepInterval,
+                    engine::DOMove(*animCoins, target, CoinMoveDuration).OnComplete([this, shown] {
+                      coinTxt->SetText(std::to_string(shown));
+                      AudioCtrl::Instance()->PlayEffect(AudioCtrl::Instance()->rewardCoin, -1);
+                      animCoins->SetActive(false);
+                    }));
+  }
+  sequence.SetLink(gameObject());
+}
+
+void MenuGameOverCtrl::HideRewardBtnWithAnim() {
+  rewardBtnContainer->SetActive(false);
+  engine::DOAnchorPosY(*btnsContainer, BtnsContainerPosYIfNoRewardBtn, BtnsContainerMoveDuration);
+}
+
 void MenuGameOverCtrl::ApplyCurThemeAdditionalWork() {
   const Theme& theme = ThemeCtrl::Instance()->CurTheme();
   crownImg->SetColor(theme.crownColor);
@@ -45,8 +112,15 @@ void MenuGameOverCtrl::ApplyCurThemeAdditionalWork() {
 
 void MenuGameOverCtrl::RemapReferences(const engine::CloneMap& map) {
   MenuBaseCtrl::RemapReferences(map);
+  map.Remap(coinTxt);
   map.Remap(soundOnImg);
   map.Remap(soundOffImg);
   map.Remap(cover);
   map.Remap(crownImg);
+  map.Remap(rewardBtnContainer);
+  map.Remap(rewardBtn);
+  map.Remap(waitting);
+  map.Remap(btnsContainer);
+  map.Remap(animCoins);
+  map.Remap(animCoinTarget);
 }

@@ -11,6 +11,18 @@ void MenuRateCtrl::Show() {
 
 void MenuRateCtrl::Hide() { gameObject().SetActive(false); }
 
+void MenuRateCtrl::OnClickRate() {
+  Hide();
+  SocialUtil::Rate();
+}
+
+void MenuRateCtrl::OnClickLater() { Hide(); }
+
+void MenuRateCtrl::OnClickNever() {
+  SocialUtil::NeverRate();
+  Hide();
+}
+
 void MenuRateCtrl::RemapReferences(const engine::CloneMap& map) {
   MenuBaseCtrl::RemapReferences(map);
   map.Remap(neverRateBtn);

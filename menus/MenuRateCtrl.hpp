@@ -11,6 +11,12 @@ class MenuRateCtrl : public engine::Cloneable<MenuRateCtrl, MenuBaseCtrl> {
 
   void Show();
   void Hide();
+  // Opens the store page and remembers that the player rated.
+  void OnClickRate();
+  // Only closes: the dialog is offered again at the next tenth play.
+  void OnClickLater();
+  // Remembers never to ask again.
+  void OnClickNever();
 
   void RemapReferences(const engine::CloneMap& map) override;
 };

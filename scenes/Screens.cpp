@@ -8,6 +8,7 @@
 #include "scenes/BattleUi.hpp"
 #include "scenes/BattleWorld.hpp"
 #include "scenes/SortingLayersOfTheGame.hpp"
+#include "services/EventCtrl.hpp"
 
 namespace {
 
@@ -17,6 +18,8 @@ void BuildBattle(engine::World& world, const GameAssets& assets) {
   battle_layers::Apply();
   const BattleTemplates templates = BattleTemplates::Build(world, assets);
   BattleWorld built = BattleWorld::Build(world, assets, templates);
+  // The event hub first: the dialogs reach it as soon as they become active.
+  built.controllers->AddComponent<EventCtrl>();
   built.controllers->AddComponent<GameCtrl>();
   built.controllers->AddComponent<AdsShow>();
   BuildBattleUi(world, assets, built);

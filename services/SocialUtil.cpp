@@ -2,11 +2,12 @@
 
 #include "engine/core/Application.hpp"
 #include "engine/store/Prefs.hpp"
+#include "services/WebPages.hpp"
 
 using engine::Prefs;
 
 void SocialUtil::Rate() {
-  engine::Application::OpenURL(storePageUrl);
+  engine::Application::OpenURL(WebPages::storePage);
   Prefs::SetInt(KeyRated, 1);
 }
 

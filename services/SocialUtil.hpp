@@ -13,9 +13,6 @@ class SocialUtil {
   static constexpr std::string_view KeyNeverRate = "SocialUtil_KeyNeverRate";
   static constexpr std::string_view KeyRateDialogDisplayNum = "SocialUtil_KeyRateDialogDisplayNum";
 
-  // The app's store page; the screens may point it elsewhere (another store, a test page).
-  static inline std::string storePageUrl = "https://play.google.com/store/apps/details?id=game.twofold";
-
   // Opens the store page and remembers the rating, whether or not the page opened:
   // the platform does not tell us.
   static void Rate();

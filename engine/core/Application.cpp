@@ -42,14 +42,10 @@ bool IsHostChar(char c) {
 }  // namespace
 
 bool Application::IsOpenableWebAddress(std::string_view url) {
-  std::size_t schemeLength = 0;
-  if (StartsWithNoCase(url, "https://")) {
-    schemeLength = 8;
-  } else if (StartsWithNoCase(url, "http://")) {
-    schemeLength = 7;
-  } else {
-    return false;
-  }
+  // Plain http would let anyone on the way change the page the player lands on.
+  constexpr std::string_view kScheme = "https://";
+  if (!StartsWithNoCase(url, kScheme)) return false;
+  const std::size_t schemeLength = kScheme.size();
   for (char c : url) {
     if (!IsAddressChar(c)) return false;
   }
@@ -65,7 +61,7 @@ bool Application::IsOpenableWebAddress(std::string_view url) {
 
 bool Application::OpenURL(std::string_view url) {
   if (!IsOpenableWebAddress(url)) {
-    Log::Warning("Refused to open a web address that is not an absolute http or https address");
+    Log::Warning("Refused to open a web address that is not an absolute https address");
     return false;
   }
   AppState& state = State();

@@ -7,7 +7,7 @@
 namespace engine {
 
 struct Application {
-  // Only absolute http:// or https:// addresses with a host reach the platform;
+  // Only absolute https:// addresses with a host reach the platform;
   // anything else is refused with a log line. Returns whether it was passed on.
   static bool OpenURL(std::string_view url);
   static bool IsOpenableWebAddress(std::string_view url);

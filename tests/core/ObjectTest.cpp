@@ -192,7 +192,8 @@ TEST(ApplicationTest, OnlyAbsoluteWebAddressesReachThePlatform) {
   };
   const Case cases[] = {
       {"https://twofold.example/privacy", true},
-      {"HTTP://twofold.example", true},
+      {"HTTPS://twofold.example", true},
+      {"http://twofold.example/privacy", false},
       {"https://twofold.example:8080/a?b=c#d", true},
       {"file:///etc/passwd", false},
       {"javascript:alert(1)", false},

@@ -13,6 +13,7 @@
 #include "menus/CoinReward.hpp"
 #include "services/Setting.hpp"
 #include "services/SocialUtil.hpp"
+#include "services/WebPages.hpp"
 
 namespace {
 
@@ -184,10 +185,10 @@ TEST(BoosterControllerTest, TheLinksOpenTheirSettablePages) {
   BoostersScreen s;
   s.boosters->RateUs();
   s.boosters->Privacy();
-  const std::string formerStore = SocialUtil::storePageUrl;
-  SocialUtil::storePageUrl = "https://example.org/store";
+  const std::string formerStore = WebPages::storePage;
+  WebPages::storePage = "https://example.org/store";
   s.boosters->RateUs();
-  SocialUtil::storePageUrl = formerStore;
+  WebPages::storePage = formerStore;
 
   EXPECT_EQ(s.host.openedUrls(),
             (std::vector<std::string>{"https://play.google.com/store/apps/details?id=game.twofold",

@@ -4,6 +4,7 @@
 
 #include "engine/ui/CanvasGroup.hpp"
 #include "scenes/ThemeTable.hpp"
+#include "services/EventCtrl.hpp"
 
 namespace menus_test {
 
@@ -51,6 +52,7 @@ T& MenusScreen::Dialog(std::string_view name, bool active, SetUp&& setUp) {
 
 MenusScreen::MenusScreen(MenusOptions options) {
   engine::World& w = world();
+  Wake<EventCtrl>(w, "EventCtrl", [](EventCtrl&) {});
   auto* battle = &Dialog<MenuBattleCtrl>("menuBattle", false, [&](MenuBattleCtrl& d) {
     d.crownImg = &Part<Image>(w, "crownImg", &d.gameObject());
   });
@@ -84,6 +86,17 @@ MenusScreen::MenusScreen(MenusOptions options) {
         d.cover = &Part<Image>(w, "cover", &o);
         d.cover->SetColor(engine::Color::Black().WithAlpha(0));
         d.crownImg = &Part<Image>(w, "crownImg", &o);
+        d.coinTxt = &Part<Text>(w, "coinTxt", &o);
+        d.rewardBtnContainer = &w.CreateObject("rewardBtnContainer", &o);
+        d.rewardBtn = &w.CreateObject("rewardBtn", d.rewardBtnContainer);
+        d.waitting = &w.CreateObject("waitting", d.rewardBtnContainer);
+        d.waitting->SetActive(false);
+        d.btnsContainer = &Part<engine::RectTransform>(w, "btnsContainer", &o);
+        d.animCoins = &w.CreateObject("animCoins", &o);
+        for (int i = 0; i < options.rewardCoins; ++i) w.CreateObject("coin", d.animCoins);
+        d.animCoins->SetActive(false);
+        d.animCoinTarget = &w.CreateObject("animCoinTarget", &o);
+        d.animCoinTarget->SetLocalPosition({3, 4, 0});
       });
   auto* pause = &Dialog<MenuPauseCtrl>("menuPause", true, [&](MenuPauseCtrl& d) {
     d.soundOnImg = &Part<Image>(w, "soundOnImg", &d.gameObject());

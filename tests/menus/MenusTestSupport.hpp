@@ -58,6 +58,7 @@ struct Listed {
 struct MenusOptions {
   bool gameOverVisible = false;  // the game-over dialog's authored visibility
   bool withThemeCtrl = true;
+  int rewardCoins = 4;  // coins that fly to the game-over dialog's balance on a reward
 };
 
 // The seven dialogs, each with its own parts, the menu manager holding them and the

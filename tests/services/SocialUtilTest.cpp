@@ -7,6 +7,7 @@
 
 #include "engine/headless/HeadlessHost.hpp"
 #include "engine/store/Prefs.hpp"
+#include "services/WebPages.hpp"
 #include "services/SocialUtil.hpp"
 
 namespace {
@@ -16,10 +17,10 @@ using engine::Prefs;
 // Points the store page elsewhere for one test and puts the app's address back after.
 class StorePageUrlOverride {
  public:
-  explicit StorePageUrlOverride(std::string url) : saved_(SocialUtil::storePageUrl) {
-    SocialUtil::storePageUrl = std::move(url);
+  explicit StorePageUrlOverride(std::string url) : saved_(WebPages::storePage) {
+    WebPages::storePage = std::move(url);
   }
-  ~StorePageUrlOverride() { SocialUtil::storePageUrl = saved_; }
+  ~StorePageUrlOverride() { WebPages::storePage = saved_; }
   StorePageUrlOverride(const StorePageUrlOverride&) = delete;
   StorePageUrlOverride& operator=(const StorePageUrlOverride&) = delete;
 
@@ -33,7 +34,7 @@ TEST(SocialUtilTest, RateOpensTheStorePageAndRemembersTheRating) {
 
   SocialUtil::Rate();
 
-  EXPECT_EQ(host.openedUrls(), std::vector<std::string>{SocialUtil::storePageUrl});
+  EXPECT_EQ(host.openedUrls(), std::vector<std::string>{WebPages::storePage});
   EXPECT_EQ(Prefs::GetInt("SocialUtil_KeyRated"), 1);
   EXPECT_TRUE(SocialUtil::IsRated());
 }
