@@ -1,6 +1,7 @@
 // Placing tweens, callbacks and intervals on a sequence's timeline.
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/Log.hpp"
@@ -55,6 +56,13 @@ namespace {
 
 void Refuse(const char* why) { Log::Warning(std::string("tween: sequence change refused: ") + why); }
 
+// The sequence's length is kept in float: rounded down, a child ending last would stop
+// a hair short of its end when the sequence completes, and never complete itself.
+float FloatNotBefore(double seconds) {
+  const float rounded = static_cast<float>(seconds);
+  return static_cast<double>(rounded) >= seconds ? rounded : std::nextafter(rounded, INFINITY);
+}
+
 }  // namespace
 
 // A sequence can change only until it first starts: its children's times are fixed then.
@@ -84,7 +92,7 @@ void TweenManager::Place(NodeRef sequenceRef, NodeRef tweenRef, Placement placem
   tween->clock = 0;
   sequence->lastPlacedAt = start;
   const double end = start + TotalLength(tween->timing);
-  sequence->timing.duration = std::max(sequence->timing.duration, static_cast<float>(end));
+  sequence->timing.duration = std::max(sequence->timing.duration, FloatNotBefore(end));
   LinkChild(sequenceRef.slot, tweenRef.slot);
 }
 

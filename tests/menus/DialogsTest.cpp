@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "MenusTestSupport.hpp"
+#include "ads/AdsShow.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/store/Prefs.hpp"
 #include "services/Setting.hpp"
 #include "services/SocialUtil.hpp"
+#include "services/WebPages.hpp"
 
 namespace {
 
@@ -16,7 +19,7 @@ using menus_test::MenusScreen;
 
 // The menus of a battle screen after their first activations.
 struct StartedMenus : MenusScreen {
-  StartedMenus() { host.Frame(); }
+  explicit StartedMenus(menus_test::MenusOptions options = {}) : MenusScreen(options) { host.Frame(); }
   MenuCtrl& m() { return *menus; }
 };
 
@@ -173,6 +176,109 @@ TEST(MenuGameOverCtrlTest, TheRateDialogOpensAtTheDarkestMomentOfEveryTenthPlayU
       EXPECT_FALSE(Shown(rate));
       EXPECT_EQ(SocialUtil::GetRateDialogDisplayNum(), 0);
     }
+  }
+}
+
+TEST(MenuGameOverCtrlTest, ARewardStoresTwentyFiveCoinsAtOnceAndCountsTheBalanceUpCoinByCoin) {
+  struct Case {
+    int coins, balance;
+    std::vector<int> shown;  // at 0.5 s, then every 0.1 s
+  };
+  for (const Case& c : {Case{4, 100, {106, 112, 118, 125}}, Case{3, 0, {8, 16, 25}}, Case{1, 975, {1000}}}) {
+    SCOPED_TRACE(c.coins);
+    menus_test::MenusOptions options;
+    options.gameOverVisible = true;
+    options.rewardCoins = c.coins;
+    StartedMenus s(options);
+    MenuGameOverCtrl& gameOver = *s.m().menuGameOver;
+    Setting::SetCoin(c.balance);
+    gameOver.UpdateCoin();
+
+    gameOver.OnEvent_VideoRewarded(nullptr, nullptr);
+
+    EXPECT_EQ(Setting::GetCoin(), c.balance + 25) << "stored in full before any animation";
+    EXPECT_FALSE(gameOver.rewardBtnContainer->activeSelf());
+    EXPECT_TRUE(gameOver.animCoins->activeSelf());
+    s.host.RunFor(0.45);
+    EXPECT_EQ(gameOver.coinTxt->text(), std::to_string(c.balance)) << "nothing has arrived yet";
+    std::vector<int> shown;
+    for (std::size_t step = 0; step < c.shown.size(); ++step) {
+      s.host.RunFor(0.1);
+      shown.push_back(std::stoi(std::string(gameOver.coinTxt->text())));
+
+      if (step == 0) {
+        EXPECT_FALSE(gameOver.animCoins->activeSelf()) << "the coins vanish at the first step";
+      }
+    }
+
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(menus_test::Sounds::Played(s.host), std::vector<std::string>(c.shown.size(), "rewardCoin"));
+    EXPECT_FLOAT_EQ(gameOver.btnsContainer->anchoredPosition().y, 188.0f)
+        << "the buttons took the reward's place";
+  }
+}
+
+TEST(MenuGameOverCtrlTest, ARewardedVideoThatDoesNotRewardGivesTheButtonBack) {
+  menus_test::MenusOptions options;
+  options.gameOverVisible = true;
+  StartedMenus s(options);
+  menus_test::Wake<AdsShow>(s.world(), "AdsShow", [](AdsShow&) {});
+  s.host.Frame();
+  MenuGameOverCtrl& gameOver = *s.m().menuGameOver;
+  Setting::SetCoin(40);
+  engine::LogCapture log;
+
+  gameOver.OnTouchBtnReward();
+
+  EXPECT_TRUE(log.Contains("'rewarded_coins'"));
+  EXPECT_TRUE(gameOver.rewardBtn->activeSelf());
+  EXPECT_FALSE(gameOver.waitting->activeSelf()) << "no spinner waiting for an answer that came";
+  EXPECT_TRUE(gameOver.rewardBtnContainer->activeSelf());
+  EXPECT_EQ(Setting::GetCoin(), 40);
+
+  AdsShow::instance->HandOutReward("rewarded_coins", true);
+  EXPECT_EQ(Setting::GetCoin(), 65);
+  EXPECT_FALSE(gameOver.rewardBtnContainer->activeSelf());
+}
+
+TEST(MenuGameOverCtrlTest, TheRateButtonOpensTheStorePageAndTheThemeButtonSwapsInTheShop) {
+  menus_test::MenusOptions options;
+  options.gameOverVisible = true;
+  StartedMenus s(options);
+  MenuGameOverCtrl& gameOver = *s.m().menuGameOver;
+
+  gameOver.OnTouchBtnRate();
+  EXPECT_EQ(s.host.openedUrls(), std::vector<std::string>{WebPages::storePage});
+  EXPECT_TRUE(SocialUtil::IsRated());
+
+  gameOver.OnTouchBtnTheme();
+  EXPECT_FALSE(Shown(gameOver));
+  EXPECT_TRUE(Shown(*s.m().menuTheme));
+}
+
+TEST(MenuRateCtrlTest, EachChoiceClosesTheDialogAndStoresOnlyWhatItSays) {
+  struct Case {
+    const char* name;
+    void (MenuRateCtrl::*choice)();
+    int rated, neverRate;
+    std::size_t pagesOpened;
+  };
+  const Case cases[] = {
+      {"RATE", &MenuRateCtrl::OnClickRate, 1, 0, 1},
+      {"LATER", &MenuRateCtrl::OnClickLater, 0, 0, 0},
+      {"NEVER", &MenuRateCtrl::OnClickNever, 0, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartedMenus s;
+    MenuRateCtrl& rate = *s.m().menuRate;
+    rate.Show();
+    (rate.*c.choice)();
+    EXPECT_FALSE(Shown(rate));
+    EXPECT_EQ(Prefs::GetInt(SocialUtil::KeyRated, 0), c.rated);
+    EXPECT_EQ(Prefs::GetInt(SocialUtil::KeyNeverRate, 0), c.neverRate);
+    EXPECT_EQ(SocialUtil::GetRateDialogDisplayNum(), 1) << "only showing counts";
+    EXPECT_EQ(s.host.openedUrls().size(), c.pagesOpened);
   }
 }
 

@@ -238,3 +238,27 @@ TEST_F(TweenSequence, KillWithCompleteFiresTheRestInOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// Starts such as 0.1 * 2 are not exact in float: the child ending last must still
+// complete with the sequence, whatever the rounding of its end.
+TEST_F(TweenSequence, AChildEndingLastCompletesWithTheSequenceWhateverItsEndRoundsTo) {
+  for (int count = 1; count <= 8; ++count) {
+    SCOPED_TRACE(count);
+    log.clear();
+    std::vector<float> values(static_cast<std::size_t>(count), 0.0f);
+    SequenceHandle sequence = tweens.Sequence();
+    for (int i = 0; i < count; ++i) {
+      sequence.Insert(
+          static_cast<float>(i) * 0.1f,
+          Linear(values[static_cast<std::size_t>(i)], 1, 0.5f).OnComplete(Note(std::to_string(i))));
+    }
+    Play(2);
+    ASSERT_EQ(log.size(), static_cast<std::size_t>(count));
+    EXPECT_EQ(log.back(), std::to_string(count - 1));
+    EXPECT_EQ(values.back(), 1);
+  }
+}
+
+}  // namespace
