@@ -20,6 +20,7 @@
 #include "menus/MenuPauseCtrl.hpp"
 #include "menus/MenuRateCtrl.hpp"
 #include "menus/MenuThemeCtrl.hpp"
+#include "menus/MyGameOver.hpp"
 #include "scenes/UiKit.hpp"
 
 using engine::Color;
@@ -30,11 +31,14 @@ namespace {
 
 constexpr Color kDim{0, 0, 0, 0.62f};
 constexpr Color kPanel{0.13f, 0.14f, 0.2f, 0.97f};
-constexpr Color kGreen{0.2f, 0.72f, 0.42f, 1};
+// Button faces dark enough for their white captions (3:1 at least).
+constexpr Color kGreen{0.16f, 0.62f, 0.36f, 1};
 constexpr Color kBlue{0.24f, 0.5f, 0.92f, 1};
-constexpr Color kOrange{0.96f, 0.56f, 0.18f, 1};
+constexpr Color kOrange{0.9f, 0.42f, 0.1f, 1};
 constexpr Color kGrey{0.4f, 0.42f, 0.5f, 1};
 constexpr Color kGold{1.0f, 0.8f, 0.25f, 1};
+// Texts on the gold milestone banner.
+constexpr Color kInk{0.16f, 0.12f, 0.08f, 1};
 
 struct Ui {
   engine::World& world;
@@ -55,6 +59,46 @@ struct Ui {
     ui_kit::AddImage(box, S("Panel"), kPanel, true);
     return box;
   }
+  // A box painted in the theme's background by its dialog, with the dialog's texts in
+  // the theme's digit colour: they read on it in every theme.
+  GameObject& ThemedBox(MenuBaseCtrl& dialog, GameObject& parent, const char* name, Area area) {
+    GameObject& box = Box(parent, name, area);
+    dialog.bgToChangeColor = box.GetComponent<engine::Image>();
+    return box;
+  }
+  engine::Text& ThemedLabel(MenuBaseCtrl& dialog, GameObject& parent, const char* name, Area area,
+                            std::string_view text, float size) {
+    engine::Text& label = ui_kit::Label(world, name, parent, area, text, size);
+    dialog.textsToChangeColor.push_back(&label);
+    return label;
+  }
+  // A round button carrying an icon, with a small caption under it saying what it does.
+  template <class Handler>
+  GameObject& IconButton(GameObject& parent, const char* name, Area area, Color color, const char* icon,
+                         const char* caption, Handler handler) {
+    GameObject& button =
+        ui_kit::Button(world, name, parent, area, S("RoundButton"), color, "", std::move(handler));
+    const float inset = area.width * 0.2f;
+    ui_kit::AddImage(ui_kit::Element(world, "icon", button,
+                                     {inset, inset, area.width - 2 * inset, area.height - 2 * inset}),
+                     S(icon), Color::White());
+    ui_kit::Label(world, std::string(name) + "Caption", parent,
+                  {area.x - 30, area.y - 50, area.width + 60, 44}, caption, 34);
+    return button;
+  }
+  // The effect-sound switch: a speaker, crossed out while sounds are off.
+  template <class Dialog>
+  void SoundSwitch(Dialog& dialog, GameObject& parent, Area area) {
+    Dialog* d = &dialog;
+    GameObject& button = ui_kit::Button(world, "OnTouchBtnSound", parent, area, S("RoundButton"), kBlue, "",
+                                        [d] { d->OnTouchBtnSound(); });
+    const float inset = area.width * 0.2f;
+    const Area iconArea{inset, inset, area.width - 2 * inset, area.height - 2 * inset};
+    dialog.soundOnImg = &ui_kit::AddImage(ui_kit::Element(world, "soundOnImg", button, iconArea),
+                                          S("SoundOn"), Color::White());
+    dialog.soundOffImg = &ui_kit::AddImage(ui_kit::Element(world, "soundOffImg", button, iconArea),
+                                           S("SoundOff"), Color::White());
+  }
 };
 
 void BuildOverlay(Ui& ui) {
@@ -62,19 +106,21 @@ void BuildOverlay(Ui& ui) {
   GameObject& overlay = ui_kit::Fill(w, "menuBattle", *ui.canvas);
   auto& menu = overlay.AddComponent<MenuBattleCtrl>();
   BattleCtrl& b = ui.battle();
-  b.scoreTxt = &ui_kit::Label(w, "scoreTxt", overlay, {340, 1800, 400, 110}, "0", 92);
+  // The overlay's texts stand on the screen's background: they take the digit colour.
+  b.scoreTxt = &ui.ThemedLabel(menu, overlay, "scoreTxt", {340, 1800, 400, 110}, "0", 92);
   GameObject& crown = ui_kit::Element(w, "crownImg", overlay, {400, 1752, 50, 42});
   menu.crownImg = &ui_kit::AddImage(crown, ui.S("Crown"), kGold);
-  b.recordTxt = &ui_kit::Label(w, "recordTxt", overlay, {456, 1746, 220, 54}, "0", 42, {1, 1, 1, 0.85f});
+  b.recordTxt = &ui.ThemedLabel(menu, overlay, "recordTxt", {456, 1746, 220, 54}, "0", 42);
   ui_kit::Button(w, "OnClickPause", overlay, {30, 1780, 120, 120}, ui.S("Button"), kGrey, "II",
                  [&b] { b.OnClickPause(); });
   b.waittingStartTxt =
-      &ui_kit::Label(w, "waittingStartTxt", overlay, {240, 700, 600, 120}, "TAP TO START", 72).gameObject();
+      &ui.ThemedLabel(menu, overlay, "waittingStartTxt", {240, 700, 600, 120}, "TAP TO START", 72)
+           .gameObject();
   // The milestone banner, over the top of the board.
   GameObject& banner = ui_kit::Element(w, "blockCombo", overlay, {290, 1300, 500, 160});
   GameObject& bannerFace = ui_kit::Fill(w, "blockComboImage", banner);
   ui_kit::AddImage(bannerFace, ui.S("Panel"), kGold);
-  b.blockComboTxt = &ui_kit::Label(w, "blockComboTxt", banner, {0, 0, 500, 160}, "", 96);
+  b.blockComboTxt = &ui_kit::Label(w, "blockComboTxt", banner, {0, 0, 500, 160}, "", 96, kInk);
   banner.SetActive(false);
   b.blockCombo = &banner;
 }
@@ -86,7 +132,8 @@ void BuildCoinCounter(Ui& ui) {
   GameObject& icon = ui_kit::Element(w, "coinIcon", holder, {0, 15, 70, 70});
   ui_kit::AddImage(icon, ui.S("CoinGold"), Color::White());
   auto& reward = ui.built.controllers->AddComponent<coinReward>();
-  reward.counter = &ui_kit::Label(w, "counter", holder, {80, 0, 180, 100}, "0", 60);
+  reward.counter =
+      &ui.ThemedLabel(*overlay.GetComponent<MenuBattleCtrl>(), holder, "counter", {80, 0, 180, 100}, "0", 60);
   GameObject& pile = ui_kit::Element(w, "pileOfCoins", overlay, {540, 960, 0, 0});
   for (int i = 0; i < 8; ++i) {
     const float angle = static_cast<float>(i) * 0.785f;
@@ -103,8 +150,9 @@ void BuildLevelBar(Ui& ui) {
   GameObject& overlay = *ui.world.FindObject("menuBattle");
   auto& levels = ui.built.controllers->AddComponent<LevelManager>();
   // Just above the top row of the board at its highest.
-  levels.startLevelTxt = &ui_kit::Label(w, "startLevelTxt", overlay, {200, 1696, 60, 50}, "1", 36);
-  levels.nextLevelTxt = &ui_kit::Label(w, "nextLevelTxt", overlay, {820, 1696, 60, 50}, "2", 36);
+  MenuBattleCtrl& menu = *overlay.GetComponent<MenuBattleCtrl>();
+  levels.startLevelTxt = &ui.ThemedLabel(menu, overlay, "startLevelTxt", {200, 1696, 60, 50}, "1", 36);
+  levels.nextLevelTxt = &ui.ThemedLabel(menu, overlay, "nextLevelTxt", {820, 1696, 60, 50}, "2", 36);
   GameObject& bar = ui_kit::Element(w, "levelSlider", overlay, {270, 1712, 540, 20});
   ui_kit::AddImage(bar, ui.S("Button"), {1, 1, 1, 0.18f});
   GameObject& fill = ui_kit::Fill(w, "fill", bar);
@@ -188,52 +236,113 @@ void BuildPauseAndCongrats(Ui& ui, MenuCtrl& menus) {
   BattleCtrl& b = ui.battle();
   GameObject& pause = ui.Dialog("menuPause");
   auto& pauseMenu = pause.AddComponent<MenuPauseCtrl>();
-  GameObject& pauseBox = ui.Box(pause, "pauseBox", {140, 620, 800, 700});
-  pauseMenu.bgToChangeColor = pauseBox.GetComponent<engine::Image>();
-  ui_kit::Label(w, "pauseTitle", pauseBox, {0, 560, 800, 110}, "PAUSED", 84);
+  GameObject& pauseBox = ui.ThemedBox(pauseMenu, pause, "pauseBox", {140, 620, 800, 700});
+  ui.ThemedLabel(pauseMenu, pauseBox, "pauseTitle", {0, 560, 800, 110}, "PAUSED", 84);
   ui_kit::Button(w, "OnClickResume", pauseBox, {200, 400, 400, 120}, ui.S("Button"), kGreen, "RESUME",
                  [&b] { b.OnClickResume(); });
   ui_kit::Button(w, "OnClickRestart", pauseBox, {200, 250, 400, 120}, ui.S("Button"), kOrange, "RESTART",
                  [&b] { b.OnClickRestart(); });
   ui_kit::Button(w, "OnClickHome", pauseBox, {200, 100, 400, 120}, ui.S("Button"), kGrey, "HOME",
                  [&b] { b.OnClickHome(); });
-  GameObject& sound = ui_kit::Button(w, "OnTouchBtnSound", pauseBox, {660, 560, 110, 110}, ui.S("Button"),
-                                     kBlue, "", [&pauseMenu] { pauseMenu.OnTouchBtnSound(); });
-  // A green light when the sound is on, a red one when it is off.
-  pauseMenu.soundOnImg =
-      &ui_kit::AddImage(ui_kit::Element(w, "soundOnImg", sound, {30, 30, 50, 50}), ui.S("Circle"), kGreen);
-  pauseMenu.soundOffImg = &ui_kit::AddImage(ui_kit::Element(w, "soundOffImg", sound, {30, 30, 50, 50}),
-                                            ui.S("Circle"), {0.9f, 0.25f, 0.25f, 1});
+  ui.SoundSwitch(pauseMenu, pauseBox, {660, 565, 110, 110});
   menus.menuPause = &pauseMenu;
 
   GameObject& congrats = ui.Dialog("menuCongrats");
   auto& congratsMenu = congrats.AddComponent<MenuCongratsCtrl>();
   congratsMenu.canvasGroup = &congrats.AddComponent<engine::CanvasGroup>();
-  GameObject& popup = ui.Box(congrats, "popup", {100, 660, 880, 600});
+  GameObject& popup = ui.ThemedBox(congratsMenu, congrats, "popup", {100, 660, 880, 600});
   congratsMenu.popup = &popup;
-  congratsMenu.congratsTxt = &ui_kit::Label(w, "congratsTxt", popup, {40, 260, 800, 280}, "", 60);
-  congratsMenu.speedUpTxt = &ui_kit::Label(w, "speedUpTxt", popup, {40, 200, 800, 60}, "Faster now!", 40);
-  congratsMenu.loading = &ui_kit::Label(w, "loading", popup, {40, 200, 800, 60}, "...", 40).gameObject();
+  congratsMenu.congratsTxt = &ui.ThemedLabel(congratsMenu, popup, "congratsTxt", {40, 260, 800, 280}, "", 60);
+  congratsMenu.speedUpTxt =
+      &ui.ThemedLabel(congratsMenu, popup, "speedUpTxt", {40, 200, 800, 60}, "Faster now!", 40);
+  congratsMenu.loading =
+      &ui.ThemedLabel(congratsMenu, popup, "loading", {40, 200, 800, 60}, "...", 40).gameObject();
   ui_kit::Button(w, "OnClickOK", popup, {240, 60, 400, 120}, ui.S("Button"), kGreen, "OK",
                  [&congratsMenu] { congratsMenu.OnClickOK(); });
   menus.menuCongrats = &congratsMenu;
 }
 
-GameObject& BuildFinalPanel(Ui& ui) {
+// The coins that fly from the reward button to the balance, and the buttons that take
+// the reward button's place once it is used.
+void BuildGameOverReward(Ui& ui, MenuGameOverCtrl& menu, GameObject& dialog) {
+  engine::World& w = ui.world;
+  MenuGameOverCtrl* m = &menu;
+  GameObject& container = ui_kit::Element(w, "rewardBtnContainer", dialog, {240, 640, 600, 150});
+  menu.rewardBtnContainer = &container;
+  GameObject& reward = ui_kit::Button(w, "OnTouchBtnReward", container, {0, 0, 600, 150}, ui.S("Button"),
+                                      kBlue, "", [m] { m->OnTouchBtnReward(); });
+  ui_kit::Label(w, "rewardCoinTxt", reward, {20, 0, 150, 150}, "+25", 60);
+  ui_kit::AddImage(ui_kit::Element(w, "rewardCoinIcon", reward, {160, 40, 70, 70}), ui.S("CoinGold"),
+                   Color::White());
+  ui_kit::Label(w, "rewardCaption", reward, {245, 0, 330, 150}, "WATCH AD", 50);
+  menu.rewardBtn = &reward;
+  menu.waitting = &ui_kit::Label(w, "waitting", container, {0, 0, 600, 150}, "Loading...", 48).gameObject();
+  menu.waitting->SetActive(false);
+
+  GameObject& coins = ui_kit::Element(w, "animCoins", dialog, {540, 715, 0, 0});
+  for (int i = 0; i < 4; ++i) {
+    const float x = static_cast<float>(i) * 50 - 105;
+    ui_kit::AddImage(ui_kit::Element(w, "coin", coins, {x, -30, 60, 60}), ui.S("CoinGold"), Color::White());
+  }
+  coins.SetActive(false);
+  menu.animCoins = &coins;
+}
+
+// The game-over dialog, laid over the final panel as one of its children: it is authored
+// visible there, so it shows exactly when the panel does (and the back key leaves pause
+// alone meanwhile). Above the panel's box its coin balance, below it its buttons.
+MenuGameOverCtrl& BuildGameOverDialog(Ui& ui, GameObject& finalPanel, GameObject& finalBox) {
+  engine::World& w = ui.world;
+  GameObject& dialog = ui_kit::Fill(w, "menuGameOver", finalPanel);
+  auto& menu = dialog.AddComponent<MenuGameOverCtrl>();
+  menu.bgToChangeColor = finalBox.GetComponent<engine::Image>();
+  menu.crownImg =
+      &ui_kit::AddImage(ui_kit::Element(w, "crownImg", dialog, {430, 1208, 60, 52}), ui.S("Crown"), kGold);
+
+  GameObject& balance = ui_kit::Element(w, "coinBalance", dialog, {680, 1560, 300, 90});
+  GameObject& target = ui_kit::Element(w, "animCoinTarget", balance, {0, 10, 70, 70});
+  ui_kit::AddImage(target, ui.S("CoinGold"), Color::White());
+  menu.animCoinTarget = &target;
+  menu.coinTxt = &ui_kit::AddText(ui_kit::Element(w, "coinTxt", balance, {85, 0, 215, 90}), "0", 58,
+                                  Color::White(), engine::TextAnchor::MiddleLeft);
+  BuildGameOverReward(ui, menu, dialog);
+
+  GameObject& buttons = ui_kit::Element(w, "btnsContainer", dialog, {0, 0, 1080, 640});
+  menu.btnsContainer = buttons.GetComponent<engine::RectTransform>();
+  MenuGameOverCtrl* m = &menu;
+  ui.SoundSwitch(menu, buttons, {285, 440, 150, 150});
+  ui_kit::Label(w, "OnTouchBtnSoundCaption", buttons, {255, 390, 210, 44}, "SOUND", 34);
+  ui.IconButton(buttons, "OnTouchBtnRate", {465, 440, 150, 150}, kOrange, "Star", "RATE",
+                [m] { m->OnTouchBtnRate(); });
+  ui.IconButton(buttons, "OnTouchBtnTheme", {645, 440, 150, 150}, kGreen, "Palette", "THEMES",
+                [m] { m->OnTouchBtnTheme(); });
+
+  // Last, so it fades over everything else of the panel; it never takes a press.
+  menu.cover = &ui_kit::AddImage(ui_kit::Fill(w, "cover", dialog), ui.S("Pixel"), Color::Clear());
+  return menu;
+}
+
+// The panel a game ends on: the score of the game and the record, PLAY AGAIN and HOME,
+// with the game-over dialog over it.
+GameObject& BuildFinalPanel(Ui& ui, MenuCtrl& menus) {
   engine::World& w = ui.world;
   BattleCtrl& b = ui.battle();
   GameObject& panel = ui.Dialog("gameOverPanel");
   auto& texts = panel.AddComponent<FinalPanelCtrl>();
-  GameObject& box = ui.Box(panel, "gameOverBox", {140, 560, 800, 800});
-  ui_kit::Label(w, "gameOverTitle", box, {0, 660, 800, 110}, "GAME OVER", 84, kOrange);
-  texts.scoreTxt = &ui_kit::Label(w, "finalScoreTxt", box, {0, 520, 800, 130}, "0", 110);
-  GameObject& crown = ui_kit::Element(w, "finalCrown", box, {270, 430, 60, 52});
-  ui_kit::AddImage(crown, ui.S("Crown"), kGold);
-  texts.recordTxt = &ui_kit::Label(w, "finalRecordTxt", box, {340, 420, 260, 70}, "0", 56, kGold);
-  ui_kit::Button(w, "OnClickRestart", box, {200, 250, 400, 130}, ui.S("Button"), kGreen, "PLAY AGAIN",
+  panel.AddComponent<MyGameOver>();
+  GameObject& box = ui.Box(panel, "gameOverBox", {140, 840, 800, 700});
+  engine::Text& title = ui_kit::Label(w, "gameOverTitle", box, {0, 570, 800, 110}, "GAME OVER", 84);
+  texts.scoreTxt = &ui_kit::Label(w, "finalScoreTxt", box, {0, 440, 800, 130}, "0", 110);
+  // The record just right of the dialog's crown.
+  texts.recordTxt = &ui_kit::AddText(ui_kit::Element(w, "finalRecordTxt", box, {370, 350, 300, 70}), "0", 56,
+                                     Color::White(), engine::TextAnchor::MiddleLeft);
+  ui_kit::Button(w, "OnClickRestart", box, {170, 190, 460, 130}, ui.S("Button"), kGreen, "PLAY AGAIN",
                  [&b] { b.OnClickRestart(); });
-  ui_kit::Button(w, "OnClickHome", box, {200, 90, 400, 120}, ui.S("Button"), kGrey, "HOME",
+  ui_kit::Button(w, "OnClickHome", box, {200, 40, 400, 120}, ui.S("Button"), kGrey, "HOME",
                  [&b] { b.OnClickHome(); });
+  MenuGameOverCtrl& gameOver = BuildGameOverDialog(ui, panel, box);
+  gameOver.textsToChangeColor = {&title, texts.scoreTxt, texts.recordTxt};
+  menus.menuGameOver = &gameOver;
   panel.SetActive(false);
   return panel;
 }
@@ -244,13 +353,13 @@ void BuildContinue(Ui& ui, MenuCtrl& menus, GameObject& finalPanel) {
   auto& menu = dialog.AddComponent<MenuContinueCtrl>();
   menu.gameOverPanel = &finalPanel;
   menu.bg = &dialog;
-  GameObject& revive = ui.Box(dialog, "revivePanel", {100, 560, 880, 800});
+  GameObject& revive = ui.ThemedBox(menu, dialog, "revivePanel", {100, 560, 880, 800});
   menu.revivePanel = &revive;
-  ui_kit::Label(w, "continueTitle", revive, {0, 660, 880, 110}, "CONTINUE?", 84, kGold);
-  menu.scoreTxt = &ui_kit::Label(w, "scoreTxt", revive, {0, 540, 880, 110}, "0", 90);
+  ui.ThemedLabel(menu, revive, "continueTitle", {0, 660, 880, 110}, "CONTINUE?", 84);
+  menu.scoreTxt = &ui.ThemedLabel(menu, revive, "scoreTxt", {0, 540, 880, 110}, "0", 90);
   GameObject& timer = ui_kit::Element(w, "filledTimerImage", revive, {240, 520, 400, 16});
   menu.filledTimerImage = &ui_kit::AddImage(timer, ui.S("Pixel"), Color::White());
-  menu.coinVal = &ui_kit::Label(w, "coinVal", revive, {0, 440, 880, 70}, "0", 50, kGold);
+  menu.coinVal = &ui.ThemedLabel(menu, revive, "coinVal", {0, 440, 880, 70}, "0", 50);
   MenuContinueCtrl* m = &menu;
   ui_kit::Button(w, "CoinReviveClick", revive, {140, 290, 600, 130}, ui.S("Button"), kOrange, "100 coins",
                  [m] { m->CoinReviveClick(); });
@@ -261,38 +370,26 @@ void BuildContinue(Ui& ui, MenuCtrl& menus, GameObject& finalPanel) {
   menu.closeBtn = &ui_kit::Button(w, "CloseReviveNow", revive, {240, 30, 400, 100}, ui.S("Button"), kGrey,
                                   "No thanks", [m] { m->CloseReviveNow(); });
   menu.waitingPanel =
-      &ui_kit::Label(w, "waitingPanel", revive, {0, 440, 880, 70}, "Loading...", 44).gameObject();
+      &ui.ThemedLabel(menu, revive, "waitingPanel", {0, 440, 880, 70}, "Loading...", 44).gameObject();
   menu.noAdsToShow =
-      &ui_kit::Label(w, "noAdsToShow", revive, {0, 440, 880, 70}, "No ad to show", 44).gameObject();
+      &ui.ThemedLabel(menu, revive, "noAdsToShow", {0, 440, 880, 70}, "No ad to show", 44).gameObject();
   menus.menuContinue = &menu;
 }
 
 void BuildGameOverRateTheme(Ui& ui, MenuCtrl& menus) {
   engine::World& w = ui.world;
-  GameObject& gameOver = ui_kit::Fill(w, "menuGameOver", *ui.canvas);
-  auto& gameOverMenu = gameOver.AddComponent<MenuGameOverCtrl>();
-  GameObject& cover = ui_kit::Fill(w, "cover", gameOver);
-  gameOverMenu.cover = &ui_kit::AddImage(cover, ui.S("Pixel"), Color::Clear());
-  GameObject& crown = ui_kit::Element(w, "crownImg", gameOver, {500, 1500, 80, 70});
-  gameOverMenu.crownImg = &ui_kit::AddImage(crown, ui.S("Crown"), kGold);
-  GameObject& sound = ui_kit::Button(w, "OnTouchBtnSound", gameOver, {940, 1780, 110, 110}, ui.S("Button"),
-                                     kBlue, "", [&gameOverMenu] { gameOverMenu.OnTouchBtnSound(); });
-  gameOverMenu.soundOnImg =
-      &ui_kit::AddImage(ui_kit::Element(w, "soundOnImg", sound, {30, 30, 50, 50}), ui.S("Circle"), kGreen);
-  gameOverMenu.soundOffImg = &ui_kit::AddImage(ui_kit::Element(w, "soundOffImg", sound, {30, 30, 50, 50}),
-                                               ui.S("Circle"), {0.9f, 0.25f, 0.25f, 1});
-  gameOver.SetActive(false);  // shown by the theme shop's close
-  menus.menuGameOver = &gameOverMenu;
-
   GameObject& rate = ui.Dialog("menuRate");
   auto& rateMenu = rate.AddComponent<MenuRateCtrl>();
-  GameObject& rateBox = ui.Box(rate, "rateBox", {140, 660, 800, 600});
-  ui_kit::Label(w, "rateTitle", rateBox, {0, 440, 800, 120}, "Enjoying Twofold?", 64);
-  // Rating and its choices arrive with the rate request; for now the dialog only closes.
+  GameObject& rateBox = ui.ThemedBox(rateMenu, rate, "rateBox", {140, 620, 800, 700});
+  ui.ThemedLabel(rateMenu, rateBox, "rateTitle", {0, 560, 800, 110}, "Enjoying Twofold?", 64);
+  ui.ThemedLabel(rateMenu, rateBox, "rateText", {0, 480, 800, 70}, "Tell others with a rating", 42);
   MenuRateCtrl* r = &rateMenu;
-  rateMenu.neverRateBtn = &ui_kit::Element(w, "neverRateBtn", rateBox, {200, 40, 400, 110});
-  ui_kit::Button(w, "Hide", rateBox, {200, 170, 400, 110}, ui.S("Button"), kGrey, "LATER",
-                 [r] { r->Hide(); });
+  ui_kit::Button(w, "OnClickRate", rateBox, {200, 320, 400, 120}, ui.S("Button"), kGreen, "RATE",
+                 [r] { r->OnClickRate(); });
+  ui_kit::Button(w, "OnClickLater", rateBox, {200, 180, 400, 110}, ui.S("Button"), kBlue, "LATER",
+                 [r] { r->OnClickLater(); });
+  rateMenu.neverRateBtn = &ui_kit::Button(w, "OnClickNever", rateBox, {200, 50, 400, 100}, ui.S("Button"),
+                                          kGrey, "NEVER", [r] { r->OnClickNever(); });
   menus.menuRate = &rateMenu;
 
   GameObject& theme = ui.Dialog("menuTheme");
@@ -317,7 +414,7 @@ void BuildBattleUi(engine::World& world, const GameAssets& assets, BattleWorld& 
   BuildLevelBar(ui);
   BuildCoinCounter(ui);
   BuildBoostersPanel(ui);
-  GameObject& finalPanel = BuildFinalPanel(ui);
+  GameObject& finalPanel = BuildFinalPanel(ui, menus);
   built.battle->gameOverPanel = &finalPanel;
   BuildPauseAndCongrats(ui, menus);
   BuildContinue(ui, menus, finalPanel);

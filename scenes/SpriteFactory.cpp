@@ -6,6 +6,7 @@
 #include "scenes/PixelCanvas.hpp"
 #include "scenes/SpriteFactoryBlocks.hpp"
 #include "scenes/SpriteFactoryCoin.hpp"
+#include "scenes/SpriteFactoryDialogIcons.hpp"
 #include "scenes/SpriteFactoryIcons.hpp"
 
 namespace {
@@ -38,6 +39,11 @@ const Picture kPictures[] = {
     {"Button", {3, 1}, 64, icon_pictures::PaintButton},
     {"Glass", {kCell, kCell}, 75, icon_pictures::PaintGlassBurst},
     {"Sparkle", {0.5f, 0.5f}, 128, icon_pictures::PaintSparkle},
+    {"RoundButton", {1, 1}, 160, dialog_icons::PaintRoundButton},
+    {"SoundOn", {1, 1}, 128, dialog_icons::PaintSoundOn},
+    {"SoundOff", {1, 1}, 128, dialog_icons::PaintSoundOff},
+    {"Star", {1, 1}, 128, dialog_icons::PaintStar},
+    {"Palette", {1, 1}, 128, dialog_icons::PaintPalette},
 };
 
 // Digits are painted 96 pixels tall: crisp on a phone at the largest size blocks use.

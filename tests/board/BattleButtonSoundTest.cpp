@@ -69,7 +69,12 @@ const ButtonCase kButtons[] = {
     {"FinalRestart", "OnClickRestart", Shown::FinalPanel},
     {"FinalHome", "OnClickHome", Shown::FinalPanel},
     {"GameOverSoundSwitch", "OnTouchBtnSound", Shown::GameOverDialog, true},
-    {"RateLater", "Hide", Shown::Rate},
+    {"GameOverRate", "OnTouchBtnRate", Shown::GameOverDialog},
+    {"GameOverThemes", "OnTouchBtnTheme", Shown::GameOverDialog},
+    {"GameOverReward", "OnTouchBtnReward", Shown::GameOverDialog},
+    {"Rate", "OnClickRate", Shown::Rate},
+    {"RateLater", "OnClickLater", Shown::Rate},
+    {"RateNever", "OnClickNever", Shown::Rate},
     {"ThemesClose", "OnClickClose", Shown::Themes},
 };
 
@@ -122,12 +127,17 @@ class BattleButtonSoundTest : public BattleFixture,
         MenuContinueCtrl::instance->freeAdsBtn->SetActive(true);
         break;
       case Shown::FinalPanel:
+      case Shown::GameOverDialog:
         LoseTheGame();
         ASSERT_TRUE(Click("CloseReviveNow"));
         ASSERT_TRUE(ShownNow(*battle().gameOverPanel));
+        ASSERT_TRUE(ShownNow(menus.menuGameOver->gameObject()));
         break;
-      case Shown::GameOverDialog: menus.menuGameOver->gameObject().SetActive(true); break;
-      case Shown::Rate: menus.menuRate->Show(); break;
+      case Shown::Rate:
+        // The third showing offers the never button too.
+        Prefs::SetInt("SocialUtil_KeyRateDialogDisplayNum", 2);
+        menus.menuRate->Show();
+        break;
       case Shown::Themes: menus.menuTheme->Show(); break;
     }
     host->Frame();
