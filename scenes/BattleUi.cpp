@@ -37,8 +37,6 @@ constexpr Color kBlue{0.24f, 0.5f, 0.92f, 1};
 constexpr Color kOrange{0.9f, 0.42f, 0.1f, 1};
 constexpr Color kGrey{0.4f, 0.42f, 0.5f, 1};
 constexpr Color kGold{1.0f, 0.8f, 0.25f, 1};
-// Texts on the gold milestone banner.
-constexpr Color kInk{0.16f, 0.12f, 0.08f, 1};
 
 struct Ui {
   engine::World& world;
@@ -120,7 +118,8 @@ void BuildOverlay(Ui& ui) {
   GameObject& banner = ui_kit::Element(w, "blockCombo", overlay, {290, 1300, 500, 160});
   GameObject& bannerFace = ui_kit::Fill(w, "blockComboImage", banner);
   ui_kit::AddImage(bannerFace, ui.S("Panel"), kGold);
-  b.blockComboTxt = &ui_kit::Label(w, "blockComboTxt", banner, {0, 0, 500, 160}, "", 96, kInk);
+  // On the face of the value it announces: drawn like the digits on blocks.
+  b.blockComboTxt = &ui.ThemedLabel(menu, banner, "blockComboTxt", {0, 0, 500, 160}, "", 96);
   banner.SetActive(false);
   b.blockCombo = &banner;
 }

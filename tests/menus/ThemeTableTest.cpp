@@ -7,27 +7,15 @@
 #include <tuple>
 
 #include "scenes/ThemeTable.hpp"
+#include "tests/support/ColorContrast.hpp"
 
 namespace {
 
 using engine::Color;
 
-// Relative luminance of an sRGB colour, as the web accessibility guidelines define it.
-double Luminance(Color c) {
-  auto linear = [](float channel) {
-    const double v = channel;
-    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
-}
-
-double Contrast(Color a, Color b) {
-  const double la = Luminance(a), lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// 3:1 is the least contrast at which large digits and icons stay readable.
-constexpr double kReadable = 3.0;
+using color_contrast::Contrast;
+using color_contrast::kReadable;
+using color_contrast::Luminance;
 
 std::string NameOf(const Theme& theme) { return "theme " + std::to_string(static_cast<int>(theme.id)); }
 

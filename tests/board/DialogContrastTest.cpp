@@ -1,0 +1,127 @@
+// Every text and icon of the battle screen's interface reads on what is drawn behind
+// it, in every theme: the dialogs and the overlay, shown or not.
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
+#include "menus/ThemeCtrl.hpp"
+#include "tests/board/BattleFixture.hpp"
+#include "tests/support/ColorContrast.hpp"
+
+namespace {
+
+using color_contrast::Contrast;
+using color_contrast::Over;
+using engine::Color;
+using engine::GameObject;
+
+std::string PathOf(const GameObject& object) {
+  std::string path = object.name();
+  for (const GameObject* above = object.parent(); above != nullptr; above = above->parent()) {
+    path = above->name() + "/" + path;
+  }
+  return path;
+}
+
+// The icons drawn on the interface, by their objects' names. They are never what
+// another part stands on.
+bool IsIcon(const GameObject& object) {
+  for (const char* name : {"icon", "soundOnImg", "soundOffImg", "crownImg"}) {
+    if (object.name() == name) return true;
+  }
+  return false;
+}
+
+struct Check {
+  std::string path;
+  double contrast;
+};
+
+// Walks one dialog in drawing order, keeping the images drawn so far: what shows behind
+// a text or an icon is every earlier image of its dialog under its middle, each over the
+// one before, over the screen's background. Dialogs never show over one another's parts.
+class DialogWalk {
+ public:
+  DialogWalk(Color screen, std::vector<Check>& checks) : screen_(screen), checks_(checks) {}
+
+  void Visit(const GameObject& object) {
+    // Its face takes the colour of each value it announces: checked value by value below.
+    if (object.name() == "blockCombo") return;
+    const auto* rect = object.GetComponent<engine::RectTransform>();
+    const auto* image = object.GetComponent<engine::Image>();
+    if (const auto* text = object.GetComponent<engine::Text>(); text != nullptr && rect != nullptr) {
+      CheckOn(object, text->color(), rect->screenRect().center());
+    }
+    if (image != nullptr && rect != nullptr) {
+      if (IsIcon(object)) {
+        CheckOn(object, image->color(), rect->screenRect().center());
+      } else {
+        drawn_.push_back({rect->screenRect(), image->color()});
+      }
+    }
+    for (std::size_t i = 0; i < object.childCount(); ++i) Visit(*object.GetChild(i));
+  }
+
+ private:
+  struct Layer {
+    engine::Rect area;
+    Color color;
+  };
+
+  void CheckOn(const GameObject& object, Color color, engine::Vec2 middle) {
+    Color behind = screen_;
+    for (const Layer& layer : drawn_) {
+      if (layer.area.Contains(middle)) behind = Over(layer.color, behind);
+    }
+    checks_.push_back({PathOf(object), Contrast(Over(color, behind), behind)});
+  }
+
+  Color screen_;
+  std::vector<Check>& checks_;
+  std::vector<Layer> drawn_;
+};
+
+class DialogContrastTest : public BattleFixture {};
+
+TEST_F(DialogContrastTest, EveryTextAndIconReadsOnItsBackgroundInEveryTheme) {
+  LoadBattle();
+  ThemeCtrl& themes = *ThemeCtrl::Instance();
+  const GameObject& canvas = *world().FindObject("Canvas");
+  for (std::size_t id = 0; id < themes.themes.size(); ++id) {
+    SCOPED_TRACE("theme " + std::to_string(id));
+    themes.SetTheme(static_cast<int>(id));
+    std::vector<Check> checks;
+    for (std::size_t i = 0; i < canvas.childCount(); ++i) {
+      DialogWalk(themes.CurTheme().bgColor, checks).Visit(*canvas.GetChild(i));
+    }
+    ASSERT_GT(checks.size(), 40u) << "the walk reached the dialogs";
+    for (const Check& check : checks) {
+      EXPECT_GE(check.contrast, color_contrast::kReadable) << check.path;
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The milestone banner takes the colour of the value it announces.
+TEST_F(DialogContrastTest, TheMilestoneBannerReadsForEveryValueInEveryTheme) {
+  LoadBattle();
+  ThemeCtrl& themes = *ThemeCtrl::Instance();
+  const GameObject& banner = *battle().blockCombo;
+  for (std::size_t id = 0; id < themes.themes.size(); ++id) {
+    themes.SetTheme(static_cast<int>(id));
+    for (int value = 2; value <= 4096; value *= 2) {
+      SCOPED_TRACE("theme " + std::to_string(id) + ", value " + std::to_string(value));
+      battle().BlockPop(value);
+      const Color face = banner.GetChild(0)->GetComponent<engine::Image>()->color();
+      EXPECT_GE(Contrast(battle().blockComboTxt->color(), face), color_contrast::kReadable);
+    }
+  }
+}
+
+}  // namespace
