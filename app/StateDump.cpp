@@ -157,7 +157,29 @@ Json TextsOf(const BattleCtrl* battle) {
   texts["recordTxt"] = TextIn(battle, &BattleCtrl::recordTxt);
   texts["counter"] = TextIn(static_cast<const coinReward*>(coinReward::instance), &coinReward::counter);
   texts["NotiTxt"] = TextIn(boosters, &BoosterController::NotiTxt);
+  const MenuCtrl* menus = MenuCtrl::Instance();
+  texts["congratsTxt"] = menus == nullptr ? Json(nullptr) : TextOf(menus->menuCongrats->congratsTxt);
+  texts["gameOverCoinTxt"] = menus == nullptr ? Json(nullptr) : TextOf(menus->menuGameOver->coinTxt);
   return texts;
+}
+
+// Which of a sound switch's two icons shows.
+Json SoundIconOf(const engine::Image* on) {
+  return on == nullptr ? Json(nullptr) : Json(on->enabled() ? "on" : "off");
+}
+
+Json WidgetsOf() {
+  const MenuCtrl* menus = MenuCtrl::Instance();
+  Json widgets = Json::object();
+  if (menus == nullptr) return widgets;
+  const MenuGameOverCtrl& gameOver = *menus->menuGameOver;
+  widgets["neverRateBtn"] = ActiveOf(menus->menuRate->neverRateBtn);
+  widgets["rewardBtn"] = ActiveOf(gameOver.rewardBtn);
+  widgets["waitting"] = ActiveOf(gameOver.waitting);
+  widgets["pauseSound"] = SoundIconOf(menus->menuPause->soundOnImg);
+  widgets["gameOverSound"] = SoundIconOf(gameOver.soundOnImg);
+  widgets["cover"] = gameOver.cover == nullptr ? Json(nullptr) : Json(Rounded(gameOver.cover->color().a));
+  return widgets;
 }
 
 // The output keeps the latest plays only; those older than what it kept are gone.
@@ -188,6 +210,7 @@ nlohmann::ordered_json StateDump::Snapshot() const {
   dump["saved"] = SavedOf();
   dump["dialogs"] = DialogsOf(battle);
   dump["texts"] = TextsOf(battle);
+  dump["widgets"] = WidgetsOf();
   dump["sounds"] = SinceLastTake(host_.sounds(), soundsTaken_);
   dump["log"] = LinesOf(log_);
   return dump;

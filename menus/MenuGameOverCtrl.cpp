@@ -107,7 +107,9 @@ void MenuGameOverCtrl::HideRewardBtnWithAnim() {
 void MenuGameOverCtrl::ApplyCurThemeAdditionalWork() {
   const Theme& theme = ThemeCtrl::Instance()->CurTheme();
   crownImg->SetColor(theme.crownColor);
-  cover->SetColor(theme.bgColor);
+  // Only the colour: a new theme chosen in the shop must not drop an opaque cover over
+  // the final panel the player returns to.
+  cover->SetColor(theme.bgColor.WithAlpha(cover->color().a));
 }
 
 void MenuGameOverCtrl::RemapReferences(const engine::CloneMap& map) {

@@ -179,6 +179,20 @@ TEST(MenuGameOverCtrlTest, TheRateDialogOpensAtTheDarkestMomentOfEveryTenthPlayU
   }
 }
 
+TEST(MenuGameOverCtrlTest, ANewThemeRepaintsTheCoverWithoutMakingItOpaque) {
+  StartedMenus s;
+  MenuGameOverCtrl& gameOver = *s.m().menuGameOver;
+  gameOver.Show(0, false);
+  s.host.RunFor(0.5);
+  const float midway = gameOver.cover->color().a;
+  s.themes->SetTheme(3);
+  EXPECT_EQ(gameOver.cover->color().WithAlpha(1), s.themes->CurTheme().bgColor);
+  EXPECT_FLOAT_EQ(gameOver.cover->color().a, midway);
+  s.host.RunFor(1);
+  s.themes->SetTheme(1);
+  EXPECT_FLOAT_EQ(gameOver.cover->color().a, 0.0f) << "the final panel stays in view";
+}
+
 TEST(MenuGameOverCtrlTest, ARewardStoresTwentyFiveCoinsAtOnceAndCountsTheBalanceUpCoinByCoin) {
   struct Case {
     int coins, balance;
