@@ -8,6 +8,7 @@
 #include "scenes/BattleUi.hpp"
 #include "scenes/BattleWorld.hpp"
 #include "scenes/SortingLayersOfTheGame.hpp"
+#include "services/PersistentObject.hpp"
 
 namespace {
 
@@ -20,7 +21,9 @@ void BuildBattle(engine::World& world, const GameAssets& assets) {
   built.controllers->AddComponent<GameCtrl>();
   built.controllers->AddComponent<AdsShow>();
   BuildBattleUi(world, assets, built);
-  world.CreateObject("LoadSceneGame").AddComponent<LoadSceneGame>();
+  engine::GameObject& loader = world.CreateObject("LoadSceneGame");
+  loader.AddComponent<PersistentObject>();
+  loader.AddComponent<LoadSceneGame>();
 }
 
 }  // namespace

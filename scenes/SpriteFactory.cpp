@@ -7,6 +7,7 @@
 #include "scenes/SpriteFactoryBlocks.hpp"
 #include "scenes/SpriteFactoryCoin.hpp"
 #include "scenes/SpriteFactoryIcons.hpp"
+#include "scenes/SpriteFactoryWidgets.hpp"
 
 namespace {
 
@@ -38,6 +39,10 @@ const Picture kPictures[] = {
     {"Button", {3, 1}, 64, icon_pictures::PaintButton},
     {"Glass", {kCell, kCell}, 75, icon_pictures::PaintGlassBurst},
     {"Sparkle", {0.5f, 0.5f}, 128, icon_pictures::PaintSparkle},
+    {"Hand", {1.8f, 2.2f}, 80, widget_pictures::PaintHand},
+    {"HandTap", {1.8f, 2.2f}, 80, widget_pictures::PaintHandTap},
+    {"TapRing", {1.2f, 1.2f}, 80, widget_pictures::PaintTapRing},
+    {"Spinner", {1, 1}, 96, widget_pictures::PaintSpinner},
 };
 
 // Digits are painted 96 pixels tall: crisp on a phone at the largest size blocks use.
