@@ -11,7 +11,6 @@ void LoadSceneGame::Start() {
     return;
   }
   instance = this;
-  world().DontDestroyOnLoad(gameObject());
 }
 
 void LoadSceneGame::OnDestroy() {

@@ -2,6 +2,7 @@
 // The loader that restarts the battle: it survives screen loads, loads the new battle
 // screen in the background and lets it in together with the restart interstitial.
 // Copies brought in by later battle screens remove themselves, so exactly one exists.
+// Its object carries a PersistentObject, which is what keeps it through the loads.
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Routine.hpp"

@@ -10,12 +10,12 @@
 #include "scenes/ThemeTable.hpp"
 #include "services/AudioCtrl.hpp"
 #include "services/PoolCtrl.hpp"
+#include "services/ScreenSettingCtrl.hpp"
 
 namespace {
 
-// The board starts at its highest position; the camera shows 25.6 units of height.
+// The board starts at its highest position.
 constexpr float kBoardStartY = BattleCtrl::BoardMoveUpMaxY;
-constexpr float kCameraSize = 12.8f;
 
 engine::SpriteRenderer& Sprite(engine::World& world, const char* name, engine::GameObject* parent,
                                const engine::Sprite* sprite, const char* layer, int order, engine::Vec3 at,
@@ -30,7 +30,8 @@ engine::Camera& MakeCamera(engine::World& world) {
   object.SetLocalPosition({0, 0, -10});
   auto& camera = object.AddComponent<engine::Camera>();
   camera.isMain = true;
-  camera.orthographicSize = kCameraSize;
+  // 25.6 units of height, or the board's full width on screens taller than 16:9.
+  object.AddComponent<ScreenSettingCtrl>();
   return camera;
 }
 

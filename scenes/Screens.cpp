@@ -8,7 +8,11 @@
 #include "scenes/BattleUi.hpp"
 #include "scenes/BattleWorld.hpp"
 #include "scenes/SortingLayersOfTheGame.hpp"
+<<<<<<< HEAD
 #include "services/EventCtrl.hpp"
+=======
+#include "services/PersistentObject.hpp"
+>>>>>>> widgets
 
 namespace {
 
@@ -23,7 +27,9 @@ void BuildBattle(engine::World& world, const GameAssets& assets) {
   built.controllers->AddComponent<GameCtrl>();
   built.controllers->AddComponent<AdsShow>();
   BuildBattleUi(world, assets, built);
-  world.CreateObject("LoadSceneGame").AddComponent<LoadSceneGame>();
+  engine::GameObject& loader = world.CreateObject("LoadSceneGame");
+  loader.AddComponent<PersistentObject>();
+  loader.AddComponent<LoadSceneGame>();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "scenes/SpriteFactoryCoin.hpp"
 #include "scenes/SpriteFactoryDialogIcons.hpp"
 #include "scenes/SpriteFactoryIcons.hpp"
+#include "scenes/SpriteFactoryWidgets.hpp"
 
 namespace {
 
@@ -44,6 +45,10 @@ const Picture kPictures[] = {
     {"SoundOff", {1, 1}, 128, dialog_icons::PaintSoundOff},
     {"Star", {1, 1}, 128, dialog_icons::PaintStar},
     {"Palette", {1, 1}, 128, dialog_icons::PaintPalette},
+    {"Hand", {1.8f, 2.2f}, 80, widget_pictures::PaintHand},
+    {"HandTap", {1.8f, 2.2f}, 80, widget_pictures::PaintHandTap},
+    {"TapRing", {1.2f, 1.2f}, 80, widget_pictures::PaintTapRing},
+    {"Spinner", {1, 1}, 96, widget_pictures::PaintSpinner},
 };
 
 // Digits are painted 96 pixels tall: crisp on a phone at the largest size blocks use.

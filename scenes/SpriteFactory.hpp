@@ -7,7 +7,8 @@
 //   Tile 2.3 × 2.3              WhiteBg 2.44 × 2.44         Highlight 2.44 × 22
 //   Coin, CoinGold 1.8 × 1.8    Digit0..Digit9, DigitPlus 0.75 × 1
 //   Pixel, Circle, Crown 1 × 1  Panel 4 × 2                 Button 3 × 1
-//   Glass 2.44 × 2.44           Sparkle 0.5 × 0.5
+//   Glass 2.44 × 2.44           Sparkle 0.5 × 0.5           Spinner 1 × 1
+//   Hand, HandTap 1.8 × 2.2     TapRing 1.2 × 1.2
 //
 // Everything is white or grey for the renderer's tint to colour, except CoinGold.
 

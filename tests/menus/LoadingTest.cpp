@@ -9,6 +9,7 @@
 #include "menus/GameCtrl.hpp"
 #include "menus/HomeCtrl.hpp"
 #include "menus/LoadSceneGame.hpp"
+#include "services/PersistentObject.hpp"
 
 namespace {
 
@@ -25,7 +26,9 @@ struct Screens {
     scenes.Register("Boot", 0, [](engine::World& w) { w.CreateObject("boot").AddComponent<BootCtrl>(); });
     scenes.Register("Battle", 1, [this](engine::World& w) {
       ++battleBuilds;
-      w.CreateObject("loader").AddComponent<LoadSceneGame>();
+      engine::GameObject& loader = w.CreateObject("loader");
+      loader.AddComponent<PersistentObject>();
+      loader.AddComponent<LoadSceneGame>();
       w.CreateObject("ads").AddComponent<AdsShow>();
     });
   }

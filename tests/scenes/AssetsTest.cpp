@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <string>
 
@@ -45,6 +46,10 @@ const PictureFacts kPictures[] = {
     {"Button", 3, 1, 0.85f, 0.96f, true},
     {"Glass", 2.44f, 2.44f, 0.08f, 0.5f, true},
     {"Sparkle", 0.5f, 0.5f, 0.08f, 0.45f, true},
+    {"Hand", 1.8f, 2.2f, 0.35f, 0.55f, true},
+    {"HandTap", 1.8f, 2.2f, 0.28f, 0.46f, true},
+    {"TapRing", 1.2f, 1.2f, 0.25f, 0.45f, true},
+    {"Spinner", 1, 1, 0.08f, 0.25f, true},
 };
 
 const char* const kDigits[] = {"Digit0", "Digit1", "Digit2", "Digit3", "Digit4",   "Digit5",
@@ -212,6 +217,46 @@ TEST_F(AssetsTest, TheHighlightIsBrightestNearTheLauncherAndSoftAtItsSides) {
   EXPECT_GT(low, high);
   EXPECT_LT(low, 0.6f);
   EXPECT_LT(Alpha(highlight, 1, highlight.height() / 10), low * 0.5f);
+}
+
+TEST_F(AssetsTest, TheTutorialHandIsWhiteInsideADarkOutlineAndPressesSmallerAndLower) {
+  for (const char* name : {"Hand", "HandTap"}) {
+    SCOPED_TRACE(name);
+    const Texture& hand = TextureOf(name);
+    int opaque = 0, white = 0, dark = 0;
+    for (int y = 0; y < hand.height(); ++y) {
+      for (int x = 0; x < hand.width(); ++x) {
+        if (Alpha(hand, x, y) < 1.0f) continue;
+        ++opaque;
+        if (Brightness(hand, x, y) > 0.95f) ++white;
+        if (Brightness(hand, x, y) < 0.25f) ++dark;
+      }
+    }
+    // Mostly white, with enough dark edge to stand out on a white dialog.
+    EXPECT_GT(white, opaque / 2);
+    EXPECT_GT(dark, opaque / 8);
+    EXPECT_LT(assets_test::MaxBorderAlpha(hand), 0.05f);
+  }
+  const assets_test::InkBox open = assets_test::FindInk(TextureOf("Hand"));
+  const assets_test::InkBox pressing = assets_test::FindInk(TextureOf("HandTap"));
+  EXPECT_LT(pressing.top, open.top - 10) << "the pressed fingertip sits lower";
+  EXPECT_LT(pressing.width(), open.width());
+  EXPECT_NEAR(pressing.centreX(), open.centreX(), 4) << "the two hands swap in place";
+}
+
+TEST_F(AssetsTest, TheSpinnerIsLopsidedSoThatItsTurnShows) {
+  const Texture& spinner = TextureOf("Spinner");
+  const int w = spinner.width(), h = spinner.height();
+  // A picture that looked the same turned by half a circle would seem to stand still.
+  double sum = 0, differing = 0;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      sum += Alpha(spinner, x, y);
+      differing += std::fabs(Alpha(spinner, x, y) - Alpha(spinner, w - 1 - x, h - 1 - y));
+    }
+  }
+  EXPECT_GT(differing, sum * 0.4);
+  EXPECT_LT(assets_test::MaxBorderAlpha(spinner), 0.05f);
 }
 
 TEST_F(AssetsTest, GlyphsStayInsideTheirPictureAndAreCentred) {

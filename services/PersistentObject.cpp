@@ -1,0 +1,5 @@
+#include "services/PersistentObject.hpp"
+
+#include "engine/core/World.hpp"
+
+void PersistentObject::Awake() { world().DontDestroyOnLoad(gameObject()); }
