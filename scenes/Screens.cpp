@@ -8,11 +8,8 @@
 #include "scenes/BattleUi.hpp"
 #include "scenes/BattleWorld.hpp"
 #include "scenes/SortingLayersOfTheGame.hpp"
-<<<<<<< HEAD
 #include "services/EventCtrl.hpp"
-=======
 #include "services/PersistentObject.hpp"
->>>>>>> widgets
 
 namespace {
 
