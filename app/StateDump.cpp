@@ -11,6 +11,7 @@
 #include "engine/store/JsonNesting.hpp"
 #include "menus/BoosterController.hpp"
 #include "menus/CoinReward.hpp"
+#include "menus/FirstGameTapHand.hpp"
 #include "menus/LevelManager.hpp"
 #include "menus/MenuCtrl.hpp"
 #include "services/Setting.hpp"
@@ -170,15 +171,16 @@ Json SoundIconOf(const engine::Image* on) {
 
 Json WidgetsOf() {
   const MenuCtrl* menus = MenuCtrl::Instance();
+  const FirstGameTapHand* tapHand = FirstGameTapHand::instance;
+  const MenuGameOverCtrl* gameOver = menus == nullptr ? nullptr : menus->menuGameOver;
   Json widgets = Json::object();
-  if (menus == nullptr) return widgets;
-  const MenuGameOverCtrl& gameOver = *menus->menuGameOver;
-  widgets["neverRateBtn"] = ActiveOf(menus->menuRate->neverRateBtn);
-  widgets["rewardBtn"] = ActiveOf(gameOver.rewardBtn);
-  widgets["waitting"] = ActiveOf(gameOver.waitting);
-  widgets["pauseSound"] = SoundIconOf(menus->menuPause->soundOnImg);
-  widgets["gameOverSound"] = SoundIconOf(gameOver.soundOnImg);
-  widgets["cover"] = gameOver.cover == nullptr ? Json(nullptr) : Json(Rounded(gameOver.cover->color().a));
+  widgets["neverRateBtn"] = menus == nullptr ? Json(nullptr) : ActiveOf(menus->menuRate->neverRateBtn);
+  widgets["rewardBtn"] = gameOver == nullptr ? Json(nullptr) : ActiveOf(gameOver->rewardBtn);
+  widgets["waitting"] = gameOver == nullptr ? Json(nullptr) : ActiveOf(gameOver->waitting);
+  widgets["pauseSound"] = menus == nullptr ? Json(nullptr) : SoundIconOf(menus->menuPause->soundOnImg);
+  widgets["gameOverSound"] = gameOver == nullptr ? Json(nullptr) : SoundIconOf(gameOver->soundOnImg);
+  widgets["cover"] = gameOver == nullptr ? Json(nullptr) : Json(Rounded(gameOver->cover->color().a));
+  widgets["tapHand"] = tapHand == nullptr ? Json(nullptr) : Json(tapHand->shown());
   return widgets;
 }
 

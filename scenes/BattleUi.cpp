@@ -11,6 +11,7 @@
 #include "menus/BoosterController.hpp"
 #include "menus/CoinReward.hpp"
 #include "menus/FinalPanelCtrl.hpp"
+#include "menus/FirstGameTapHand.hpp"
 #include "menus/LevelManager.hpp"
 #include "menus/MenuBattleCtrl.hpp"
 #include "menus/MenuCongratsCtrl.hpp"
@@ -21,7 +22,13 @@
 #include "menus/MenuRateCtrl.hpp"
 #include "menus/MenuThemeCtrl.hpp"
 #include "menus/MyGameOver.hpp"
+#include "scenes/SpriteKit.hpp"
 #include "scenes/UiKit.hpp"
+#include "services/HandTapAnimCtrl.hpp"
+#include "services/ImageAnimation.hpp"
+#include "services/Rotater.hpp"
+#include "services/Scaler.hpp"
+#include "services/UIShaker.hpp"
 
 using engine::Color;
 using engine::GameObject;
@@ -99,6 +106,36 @@ struct Ui {
   }
 };
 
+// The tap hand of a player's first game, under the start prompt: world sprites over
+// the board, which takes no shot before the start tap.
+void BuildTapHand(Ui& ui, GameObject& prompt) {
+  engine::World& w = ui.world;
+  GameObject& holder = w.CreateObject("tapHand");
+  holder.SetLocalPosition({1.2f, -5.6f, 0});
+  holder.SetLocalScale({1.3f, 1.3f, 1});
+  auto sprite = [&](const char* name, const char* picture, int order, engine::Vec3 at) {
+    GameObject& object = w.CreateObject(name, &holder);
+    object.SetLocalPosition(at);
+    return &sprite_kit::AddSprite(object, ui.S(picture), "Effects", order, Color::White().WithAlpha(0));
+  };
+  auto& hand = holder.AddComponent<HandTapAnimCtrl>();
+  // The ring sits under the fingertip, at the hand's top left.
+  hand.circle = sprite("circle", "TapRing", 20, {-0.25f, 0.95f, 0});
+  hand.hand = sprite("hand", "Hand", 21, {0, 0, 0});
+  hand.handTap = sprite("handTap", "HandTap", 21, {0, -0.1f, 0});
+  auto& firstGame = ui.built.controllers->AddComponent<FirstGameTapHand>();
+  firstGame.tapHand = &hand;
+  firstGame.prompt = &prompt;
+}
+
+// A waiting indicator: the spinner turning, on game time.
+GameObject& Spinner(Ui& ui, GameObject& parent, Area area) {
+  GameObject& spinner = ui_kit::Element(ui.world, "spinner", parent, area);
+  ui_kit::AddImage(spinner, ui.S("Spinner"), Color::White());
+  spinner.AddComponent<Rotater>();
+  return spinner;
+}
+
 void BuildOverlay(Ui& ui) {
   engine::World& w = ui.world;
   GameObject& overlay = ui_kit::Fill(w, "menuBattle", *ui.canvas);
@@ -114,6 +151,7 @@ void BuildOverlay(Ui& ui) {
   b.waittingStartTxt =
       &ui.ThemedLabel(menu, overlay, "waittingStartTxt", {240, 700, 600, 120}, "TAP TO START", 72)
            .gameObject();
+  BuildTapHand(ui, *b.waittingStartTxt);
   // The milestone banner, over the top of the board.
   GameObject& banner = ui_kit::Element(w, "blockCombo", overlay, {290, 1300, 500, 160});
   GameObject& bannerFace = ui_kit::Fill(w, "blockComboImage", banner);
@@ -217,8 +255,13 @@ void BuildBoostersPanel(Ui& ui) {
                                    "Watch ad", [](B& c) { c.NextBlock("ad"); });
   boosters.b2Tick = &ui_kit::Label(w, "b2Tick", box, {60, 240, 780, 110}, "TAKEN", 60, kGreen).gameObject();
   boosters.b2Tick->SetActive(false);
-  PanelButton(ui, boosters, "PlayGameNow", box, {200, 60, 500, 140}, kGreen, "PLAY",
-              [](B& c) { c.PlayGameNow(); });
+  GameObject& play = PanelButton(ui, boosters, "PlayGameNow", box, {200, 60, 500, 140}, kGreen, "PLAY",
+                                 [](B& c) { c.PlayGameNow(); });
+  // A gentle beat on the way into the game.
+  auto& beat = play.AddComponent<Scaler>();
+  beat.fromScale = {1, 1, 1};
+  beat.toScale = {1.06f, 1.06f, 1.06f};
+  beat.duration = 0.6f;
   PanelButton(ui, boosters, "RateUs", panel, {90, 420, 300, 80}, kGrey, "Rate us", [](B& c) { c.RateUs(); });
   PanelButton(ui, boosters, "Privacy", panel, {690, 420, 300, 80}, kGrey, "Privacy",
               [](B& c) { c.Privacy(); });
@@ -254,8 +297,8 @@ void BuildPauseAndCongrats(Ui& ui, MenuCtrl& menus) {
   congratsMenu.congratsTxt = &ui.ThemedLabel(congratsMenu, popup, "congratsTxt", {40, 260, 800, 280}, "", 60);
   congratsMenu.speedUpTxt =
       &ui.ThemedLabel(congratsMenu, popup, "speedUpTxt", {40, 200, 800, 60}, "Faster now!", 40);
-  congratsMenu.loading =
-      &ui.ThemedLabel(congratsMenu, popup, "loading", {40, 200, 800, 60}, "...", 40).gameObject();
+  congratsMenu.loading = &ui_kit::Element(w, "loading", popup, {40, 200, 800, 60});
+  Spinner(ui, *congratsMenu.loading, {370, 0, 60, 60});
   ui_kit::Button(w, "OnClickOK", popup, {240, 60, 400, 120}, ui.S("Button"), kGreen, "OK",
                  [&congratsMenu] { congratsMenu.OnClickOK(); });
   menus.menuCongrats = &congratsMenu;
@@ -271,11 +314,23 @@ void BuildGameOverReward(Ui& ui, MenuGameOverCtrl& menu, GameObject& dialog) {
   GameObject& reward = ui_kit::Button(w, "OnTouchBtnReward", container, {0, 0, 600, 150}, ui.S("Button"),
                                       kBlue, "", [m] { m->OnTouchBtnReward(); });
   ui_kit::Label(w, "rewardCoinTxt", reward, {20, 0, 150, 150}, "+25", 60);
-  ui_kit::AddImage(ui_kit::Element(w, "rewardCoinIcon", reward, {160, 40, 70, 70}), ui.S("CoinGold"),
-                   Color::White());
+  GameObject& rewardCoin = ui_kit::Element(w, "rewardCoinIcon", reward, {160, 40, 70, 70});
+  ui_kit::AddImage(rewardCoin, ui.S("CoinGold"), Color::White());
+  auto& pulse = rewardCoin.AddComponent<ImageAnimation>();
+  pulse.duration = 0.6f;
+  pulse.scaleAmount = 1.15f;
+  pulse.fadeAmount = 0.75f;
+  // A small wobble now and then, so the free coins are noticed.
+  auto& wobble = reward.AddComponent<UIShaker>();
+  wobble.alpha = 4;
+  wobble.duration = 0.12f;
+  wobble.delayTime = 1.4f;
+  wobble.preDelay = 1.2f;
   ui_kit::Label(w, "rewardCaption", reward, {245, 0, 330, 150}, "WATCH AD", 50);
   menu.rewardBtn = &reward;
-  menu.waitting = &ui_kit::Label(w, "waitting", container, {0, 0, 600, 150}, "Loading...", 48).gameObject();
+  GameObject& waitting = ui_kit::Element(w, "waitting", container, {0, 0, 600, 150});
+  Spinner(ui, waitting, {255, 30, 90, 90});
+  menu.waitting = &waitting;
   menu.waitting->SetActive(false);
 
   GameObject& coins = ui_kit::Element(w, "animCoins", dialog, {540, 715, 0, 0});
@@ -370,6 +425,7 @@ void BuildContinue(Ui& ui, MenuCtrl& menus, GameObject& finalPanel) {
                                   "No thanks", [m] { m->CloseReviveNow(); });
   menu.waitingPanel =
       &ui.ThemedLabel(menu, revive, "waitingPanel", {0, 440, 880, 70}, "Loading...", 44).gameObject();
+  Spinner(ui, *menu.waitingPanel, {230, 5, 60, 60});
   menu.noAdsToShow =
       &ui.ThemedLabel(menu, revive, "noAdsToShow", {0, 440, 880, 70}, "No ad to show", 44).gameObject();
   menus.menuContinue = &menu;

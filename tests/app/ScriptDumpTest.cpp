@@ -45,12 +45,16 @@ const std::vector<std::string> kTopLevel = {"screen",
                                             "saved",
                                             "dialogs",
                                             "texts",
+                                            "widgets",
                                             "sounds",
                                             "log"};
 const std::vector<std::string> kDialogs = {"menuBattle",    "menuCongrats", "menuContinue", "menuGameOver",
                                            "menuPause",     "menuRate",     "menuTheme",    "boostersPanel",
                                            "gameOverPanel", "levelPanel",   "notiObject"};
-const std::vector<std::string> kTexts = {"scoreTxt", "recordTxt", "counter", "NotiTxt"};
+const std::vector<std::string> kTexts = {"scoreTxt", "recordTxt",   "counter",
+                                         "NotiTxt",  "congratsTxt", "gameOverCoinTxt"};
+const std::vector<std::string> kWidgets = {"neverRateBtn",  "rewardBtn", "waitting", "pauseSound",
+                                           "gameOverSound", "cover",     "tapHand"};
 
 std::vector<std::string> KeysOf(const Json& object) {
   std::vector<std::string> keys;
@@ -67,6 +71,9 @@ TEST(ScriptDump, TheBattleIsDumpedWithEveryField) {
   EXPECT_EQ(KeysOf(dump), kTopLevel);
   EXPECT_EQ(KeysOf(dump["dialogs"]), kDialogs);
   EXPECT_EQ(KeysOf(dump["texts"]), kTexts);
+  EXPECT_EQ(KeysOf(dump["widgets"]), kWidgets);
+  EXPECT_EQ(dump["widgets"]["pauseSound"], "on");
+  EXPECT_EQ(dump["widgets"]["cover"], 0);
   for (const auto& item : dump["dialogs"].items()) EXPECT_TRUE(item.value().is_boolean()) << item.key();
   for (const auto& item : dump["texts"].items()) EXPECT_TRUE(item.value().is_string()) << item.key();
   EXPECT_EQ(dump["screen"], "Battle");
@@ -135,6 +142,8 @@ TEST(ScriptDump, AScreenWithoutTheBattleDumpsNulls) {
     EXPECT_TRUE(dump[field].is_null()) << field;
   for (const auto& item : dump["dialogs"].items()) EXPECT_TRUE(item.value().is_null()) << item.key();
   for (const auto& item : dump["texts"].items()) EXPECT_TRUE(item.value().is_null()) << item.key();
+  EXPECT_EQ(KeysOf(dump["widgets"]), kWidgets);
+  for (const auto& item : dump["widgets"].items()) EXPECT_TRUE(item.value().is_null()) << item.key();
   EXPECT_TRUE(dump["coins"].is_number()) << "stored values are there on every screen";
   engine::Prefs::Use(nullptr);
 }

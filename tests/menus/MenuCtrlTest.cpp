@@ -60,7 +60,7 @@ TEST(MenuBaseCtrlTest, ADialogWithoutBackgroundStillPaintsItsListAndItsOwnParts)
   EXPECT_EQ(secondIcon.color(), theme.numberColor);
   EXPECT_EQ(gameOver.textsToChangeColor.front()->color(), theme.numberColor);
   EXPECT_EQ(gameOver.crownImg->color(), theme.crownColor);
-  EXPECT_EQ(gameOver.cover->color(), theme.bgColor);
+  EXPECT_EQ(gameOver.cover->color(), theme.bgColor.WithAlpha(0)) << "the cover keeps its alpha";
 }
 
 TEST(MenuBaseCtrlTest, AHiddenDialogShowsTheColoursItWasGivenWhileHidden) {

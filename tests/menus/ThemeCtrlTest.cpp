@@ -64,7 +64,8 @@ TEST(ThemeCtrlTest, ChoosingAThemeRepaintsAllSevenDialogsShownOrHidden) {
   }
   ExpectColor(screen.menus->menuBattle->crownImg->color(), theme.crownColor);
   ExpectColor(screen.menus->menuGameOver->crownImg->color(), theme.crownColor);
-  ExpectColor(screen.menus->menuGameOver->cover->color(), theme.bgColor);
+  // The cover keeps its own alpha: it only shows while it fades over the final panel.
+  ExpectColor(screen.menus->menuGameOver->cover->color(), theme.bgColor.WithAlpha(0));
   ExpectColor(screen.menus->menuContinue->filledTimerImage->color(), theme.continueColor);
 }
 

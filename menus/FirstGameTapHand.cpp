@@ -1,0 +1,33 @@
+#include "menus/FirstGameTapHand.hpp"
+
+#include "engine/core/World.hpp"
+#include "services/Setting.hpp"
+
+void FirstGameTapHand::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+// Every start of the battle screen counts a play, so the first screen is the first game.
+void FirstGameTapHand::Update() {
+  const bool wanted = prompt->activeInHierarchy() && Setting::GetPlayCount() <= 1;
+  if (wanted != shown_) {
+    shown_ = wanted;
+    sinceTap_ = 0;
+    if (wanted) {
+      tapHand->Show();
+    } else {
+      tapHand->Stop();
+    }
+    return;
+  }
+  if (!shown_) return;
+  sinceTap_ += world().time().deltaTime;
+  if (sinceTap_ < TapInterval) return;
+  sinceTap_ = 0;
+  tapHand->Show();
+}
+
+void FirstGameTapHand::RemapReferences(const engine::CloneMap& map) {
+  map.Remap(tapHand);
+  map.Remap(prompt);
+}

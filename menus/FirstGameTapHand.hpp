@@ -1,0 +1,31 @@
+#pragma once
+// In a player's first game, the tap hand shows beside the start prompt and taps again
+// and again while the prompt waits; it fades away once the game starts.
+
+#include "engine/core/Component.hpp"
+#include "engine/core/GameObject.hpp"
+#include "services/HandTapAnimCtrl.hpp"
+
+class FirstGameTapHand : public engine::Cloneable<FirstGameTapHand> {
+ public:
+  // From one tap to the next: the tap itself takes 1 s.
+  static constexpr float TapInterval = 1.3f;
+
+  static inline FirstGameTapHand* instance = nullptr;
+
+  HandTapAnimCtrl* tapHand = nullptr;
+  engine::GameObject* prompt = nullptr;  // the start prompt
+
+  bool shown() const { return shown_; }
+
+  void RemapReferences(const engine::CloneMap& map) override;
+
+ protected:
+  void Awake() override { instance = this; }
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  bool shown_ = false;
+  float sinceTap_ = 0;
+};
