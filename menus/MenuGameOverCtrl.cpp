@@ -1,5 +1,7 @@
 #include "menus/MenuGameOverCtrl.hpp"
 
+#include <string>
+
 #include "engine/core/World.hpp"
 #include "engine/tween/Shortcuts.hpp"
 #include "engine/tween/Tweens.hpp"
@@ -35,6 +37,10 @@ void MenuGameOverCtrl::OnTouchBtnSound() {
   UpdateSoundDisplay();
 }
 
+void MenuGameOverCtrl::UpdateCoin() {
+  if (coinTxt != nullptr) coinTxt->SetText(std::to_string(Setting::GetCoin()));
+}
+
 void MenuGameOverCtrl::UpdateSoundDisplay() { sound_switch::Show(*soundOnImg, *soundOffImg); }
 
 void MenuGameOverCtrl::ApplyCurThemeAdditionalWork() {
@@ -49,4 +55,5 @@ void MenuGameOverCtrl::RemapReferences(const engine::CloneMap& map) {
   map.Remap(soundOffImg);
   map.Remap(cover);
   map.Remap(crownImg);
+  map.Remap(coinTxt);
 }

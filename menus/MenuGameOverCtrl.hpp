@@ -4,6 +4,7 @@
 // authored and not changed by Show.
 
 #include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
 #include "menus/MenuBaseCtrl.hpp"
 
 class MenuGameOverCtrl : public engine::Cloneable<MenuGameOverCtrl, MenuBaseCtrl> {
@@ -16,11 +17,14 @@ class MenuGameOverCtrl : public engine::Cloneable<MenuGameOverCtrl, MenuBaseCtrl
   engine::Image* soundOffImg = nullptr;
   engine::Image* cover = nullptr;
   engine::Image* crownImg = nullptr;
+  engine::Text* coinTxt = nullptr;
 
   // scoreVal is unused: the score is shown on the battle overlay.
   void Show(int scoreVal, bool isDelayForAds);
   void Hide();
   void OnTouchBtnSound();
+  // Shows the stored balance.
+  void UpdateCoin();
 
   void ApplyCurThemeAdditionalWork() override;
   void RemapReferences(const engine::CloneMap& map) override;

@@ -7,6 +7,8 @@
 #include "scenes/SpriteFactoryBlocks.hpp"
 #include "scenes/SpriteFactoryCoin.hpp"
 #include "scenes/SpriteFactoryIcons.hpp"
+#include "scenes/SpriteFactoryShop.hpp"
+#include "scenes/ThemeTable.hpp"
 
 namespace {
 
@@ -38,6 +40,22 @@ const Picture kPictures[] = {
     {"Button", {3, 1}, 64, icon_pictures::PaintButton},
     {"Glass", {kCell, kCell}, 75, icon_pictures::PaintGlassBurst},
     {"Sparkle", {0.5f, 0.5f}, 128, icon_pictures::PaintSparkle},
+    {"ShopMystery",
+     {shop_pictures::kSize, shop_pictures::kSize},
+     shop_pictures::kPixelsPerUnit,
+     shop_pictures::PaintMystery},
+    {"ShopFrameSelected",
+     {shop_pictures::kSize, shop_pictures::kSize},
+     shop_pictures::kPixelsPerUnit,
+     shop_pictures::PaintFrameSelected},
+    {"ShopFrameUnselected",
+     {shop_pictures::kSize, shop_pictures::kSize},
+     shop_pictures::kPixelsPerUnit,
+     shop_pictures::PaintFrameUnselected},
+    {"ShopSlotBack",
+     {shop_pictures::kSize, shop_pictures::kSize},
+     shop_pictures::kPixelsPerUnit,
+     shop_pictures::PaintSlotBack},
 };
 
 // Digits are painted 96 pixels tall: crisp on a phone at the largest size blocks use.
@@ -69,6 +87,16 @@ void SpriteFactory::Build(engine::SpriteLibrary& library) {
     AddPicture(library, picture.name, picture.worldSize, picture.pixelsPerUnit, picture.paint);
   }
   BuildDigits(library, StrokeDigitPainter());
+  BuildThemePictures(library);
+}
+
+// Painted from the theme table itself, so a theme's picture always shows its colours.
+void SpriteFactory::BuildThemePictures(engine::SpriteLibrary& library) {
+  for (const Theme& theme : ThemeTable::Build()) {
+    AddPicture(library, shop_pictures::ThemePictureName(theme.id),
+               {shop_pictures::kSize, shop_pictures::kSize}, shop_pictures::kPixelsPerUnit,
+               [&theme](PixelCanvas& canvas) { shop_pictures::PaintTheme(theme, canvas); });
+  }
 }
 
 void SpriteFactory::BuildDigits(engine::SpriteLibrary& library, const DigitGlyphPainter& painter) {
