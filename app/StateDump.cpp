@@ -7,6 +7,7 @@
 #include <string>
 #include <variant>
 
+#include "app/StateDumpShop.hpp"
 #include "board/BattleCtrl.hpp"
 #include "engine/store/JsonNesting.hpp"
 #include "menus/BoosterController.hpp"
@@ -157,6 +158,7 @@ Json TextsOf(const BattleCtrl* battle) {
   texts["recordTxt"] = TextIn(battle, &BattleCtrl::recordTxt);
   texts["counter"] = TextIn(static_cast<const coinReward*>(coinReward::instance), &coinReward::counter);
   texts["NotiTxt"] = TextIn(boosters, &BoosterController::NotiTxt);
+  texts["shopCoinTxt"] = ShopCoinTextOf();
   return texts;
 }
 
@@ -188,6 +190,8 @@ nlohmann::ordered_json StateDump::Snapshot() const {
   dump["saved"] = SavedOf();
   dump["dialogs"] = DialogsOf(battle);
   dump["texts"] = TextsOf(battle);
+  dump["theme"] = CurrentThemeOf();
+  dump["shop"] = ShopOf();
   dump["sounds"] = SinceLastTake(host_.sounds(), soundsTaken_);
   dump["log"] = LinesOf(log_);
   return dump;

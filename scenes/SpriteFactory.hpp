@@ -9,7 +9,7 @@
 //   Pixel, Circle, Crown 1 × 1  Panel 4 × 2                 Button 3 × 1
 //   Glass 2.44 × 2.44           Sparkle 0.5 × 0.5
 //   ShopTheme0..ShopTheme7, ShopMystery, ShopFrameSelected, ShopFrameUnselected,
-//   ShopSlotBack 1.6 × 1.6
+//   ShopSlotBack 1.6 × 1.6      ShopBox 2.4 × 3.95
 //
 // Everything is white or grey for the renderer's tint to colour, except CoinGold and
 // the shop's pictures of themes, mystery and frames, which carry their own colours.

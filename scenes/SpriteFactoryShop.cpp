@@ -98,9 +98,10 @@ void PaintMystery(PixelCanvas& canvas) {
     return engine::Lerp(Color{0.16f, 0.18f, 0.34f, 1}, Color{0.27f, 0.3f, 0.52f, 1}, up);
   });
   Strokes mark(0.15f);
-  mark.Arc({0, 0.2f}, 0.22f, 165, -255).Line({0, -0.02f}, {0, -0.12f});
+  // High in the picture, clear of the price tag over its lower edge.
+  mark.Arc({0, 0.33f}, 0.2f, 165, -255).Line({0, 0.13f}, {0, 0.03f});
   canvas.Fill(mark, Grey(1));
-  canvas.Fill(Disc{{0, -0.38f}, 0.085f}, Grey(1));
+  canvas.Fill(Disc{{0, -0.18f}, 0.08f}, Grey(1));
 }
 
 void PaintFrameSelected(PixelCanvas& canvas) {
@@ -114,5 +115,9 @@ void PaintFrameUnselected(PixelCanvas& canvas) {
 }
 
 void PaintSlotBack(PixelCanvas& canvas) { canvas.Fill(CanvasBox(canvas, kCorner), Grey(1)); }
+
+void PaintBox(PixelCanvas& canvas) {
+  canvas.FillShaded(CanvasBox(canvas, 0.14f), sprite_paint::VerticalShade(canvas, 0.95f, 1.0f));
+}
 
 }  // namespace shop_pictures

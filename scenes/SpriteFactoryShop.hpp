@@ -2,8 +2,8 @@
 // The theme shop's pictures: one little board scene per theme, in that theme's own
 // colours (its background, empty cells and frame, a few blocks in its block colours
 // carrying marks in its digit colour), the mystery picture, the two slot frames and
-// the slot's backing. All 1.6 × 1.6 units; the themes and the mystery keep their own
-// colours, the backing is white to be tinted.
+// the slot's backing, all 1.6 × 1.6 units, and the dialog's box. The themes, the mystery
+// and the frames keep their own colours; the backing and the box are white to be tinted.
 
 #include <string>
 
@@ -26,5 +26,8 @@ void PaintFrameSelected(PixelCanvas& canvas);
 // A thin dim frame for the others.
 void PaintFrameUnselected(PixelCanvas& canvas);
 void PaintSlotBack(PixelCanvas& canvas);
+// The dialog's box, shaped for its tall rectangle so its corners stay round.
+inline constexpr engine::Vec2 kBoxSize{2.4f, 3.95f};
+void PaintBox(PixelCanvas& canvas);
 
 }  // namespace shop_pictures

@@ -89,7 +89,7 @@ MenuThemeCtrl& BuildThemeShop(engine::World& world, const GameAssets& assets, Ga
   ui_kit::AddImage(dialog, shop.S("Pixel"), kDim, true);  // modal: presses stop here
   auto& menu = dialog.AddComponent<MenuThemeCtrl>();
   GameObject& box = ui_kit::Element(world, "themeBox", dialog, {60, 170, 960, 1580});
-  menu.bgToChangeColor = &ui_kit::AddImage(box, shop.S("Panel"), kPanel, true);
+  menu.bgToChangeColor = &ui_kit::AddImage(box, shop.S("ShopBox"), kPanel, true);
   // On the box, so in the digit colour, which stands out from the background in every theme.
   engine::Text& title = ui_kit::Label(world, "themeTitle", box, {0, 1440, 960, 110}, "THEMES", 84);
   ui_kit::AddImage(ui_kit::Element(world, "coinIcon", box, {360, 1354, 68, 68}), shop.S("CoinGold"),

@@ -45,12 +45,14 @@ const std::vector<std::string> kTopLevel = {"screen",
                                             "saved",
                                             "dialogs",
                                             "texts",
+                                            "theme",
+                                            "shop",
                                             "sounds",
                                             "log"};
 const std::vector<std::string> kDialogs = {"menuBattle",    "menuCongrats", "menuContinue", "menuGameOver",
                                            "menuPause",     "menuRate",     "menuTheme",    "boostersPanel",
                                            "gameOverPanel", "levelPanel",   "notiObject"};
-const std::vector<std::string> kTexts = {"scoreTxt", "recordTxt", "counter", "NotiTxt"};
+const std::vector<std::string> kTexts = {"scoreTxt", "recordTxt", "counter", "NotiTxt", "shopCoinTxt"};
 
 std::vector<std::string> KeysOf(const Json& object) {
   std::vector<std::string> keys;
@@ -135,6 +137,8 @@ TEST(ScriptDump, AScreenWithoutTheBattleDumpsNulls) {
     EXPECT_TRUE(dump[field].is_null()) << field;
   for (const auto& item : dump["dialogs"].items()) EXPECT_TRUE(item.value().is_null()) << item.key();
   for (const auto& item : dump["texts"].items()) EXPECT_TRUE(item.value().is_null()) << item.key();
+  EXPECT_TRUE(dump["theme"].is_null());
+  EXPECT_TRUE(dump["shop"].is_null());
   EXPECT_TRUE(dump["coins"].is_number()) << "stored values are there on every screen";
   engine::Prefs::Use(nullptr);
 }
