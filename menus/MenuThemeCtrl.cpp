@@ -105,7 +105,9 @@ const Theme* MenuThemeCtrl::GetRandomUnboughtTheme() const {
 
 void MenuThemeCtrl::OnClickChooseTheme(MenuItemThemeCtrl* ctrl, int pos) {
   const Theme* theme = ctrl->GetData();
-  if (ctrl == selectedTheme || (!IsOwnedTheme(*theme) && Setting::GetCoin() < Theme::price)) return;
+  // A coming-soon slot has nothing to choose (it is given no tap, but the call is public).
+  if (theme == nullptr || ctrl == selectedTheme) return;
+  if (!IsOwnedTheme(*theme) && Setting::GetCoin() < Theme::price) return;
   if (theme->id == ThemeId::Placeholder) {
     theme = GetRandomUnboughtTheme();
     // A mystery slot stands for a theme still to buy, so one is always left.

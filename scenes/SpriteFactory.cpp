@@ -58,7 +58,7 @@ const Picture kPictures[] = {
      shop_pictures::PaintSlotBack},
     // Under 65536 pixels: SDL's software renderer (headless screenshots) garbles larger
     // textures stretched over a big area.
-    {"ShopBox", shop_pictures::kBoxSize, 80, shop_pictures::PaintBox},
+    {"ShopBox", shop_pictures::kBoxSize, 64, shop_pictures::PaintBox},
 };
 
 // Digits are painted 96 pixels tall: crisp on a phone at the largest size blocks use.

@@ -13,7 +13,7 @@
 namespace shop_pictures {
 
 inline constexpr float kSize = 1.6f;
-inline constexpr float kPixelsPerUnit = 120;
+inline constexpr float kPixelsPerUnit = 96;
 
 // "ShopTheme0" for the Default theme, "ShopTheme1" for Theme1 and so on.
 std::string ThemePictureName(ThemeId id);
