@@ -7,6 +7,7 @@
 #include <string>
 #include <variant>
 
+#include "app/StateDumpShop.hpp"
 #include "board/BattleCtrl.hpp"
 #include "engine/store/JsonNesting.hpp"
 #include "menus/BoosterController.hpp"
@@ -161,6 +162,7 @@ Json TextsOf(const BattleCtrl* battle) {
   const MenuCtrl* menus = MenuCtrl::Instance();
   texts["congratsTxt"] = menus == nullptr ? Json(nullptr) : TextOf(menus->menuCongrats->congratsTxt);
   texts["gameOverCoinTxt"] = menus == nullptr ? Json(nullptr) : TextOf(menus->menuGameOver->coinTxt);
+  texts["shopCoinTxt"] = ShopCoinTextOf();
   return texts;
 }
 
@@ -213,6 +215,8 @@ nlohmann::ordered_json StateDump::Snapshot() const {
   dump["dialogs"] = DialogsOf(battle);
   dump["texts"] = TextsOf(battle);
   dump["widgets"] = WidgetsOf();
+  dump["theme"] = CurrentThemeOf();
+  dump["shop"] = ShopOf();
   dump["sounds"] = SinceLastTake(host_.sounds(), soundsTaken_);
   dump["log"] = LinesOf(log_);
   return dump;

@@ -23,6 +23,7 @@
 #include "menus/MenuThemeCtrl.hpp"
 #include "menus/MyGameOver.hpp"
 #include "scenes/SpriteKit.hpp"
+#include "scenes/ThemeShopUi.hpp"
 #include "scenes/UiKit.hpp"
 #include "services/HandTapAnimCtrl.hpp"
 #include "services/ImageAnimation.hpp"
@@ -447,13 +448,7 @@ void BuildGameOverRateTheme(Ui& ui, MenuCtrl& menus) {
                                           kGrey, "NEVER", [r] { r->OnClickNever(); });
   menus.menuRate = &rateMenu;
 
-  GameObject& theme = ui.Dialog("menuTheme");
-  auto& themeMenu = theme.AddComponent<MenuThemeCtrl>();
-  GameObject& themeBox = ui.Box(theme, "themeBox", {90, 400, 900, 1100});
-  ui_kit::Label(w, "themeTitle", themeBox, {0, 960, 900, 110}, "THEMES", 80, kGold);
-  ui_kit::Button(w, "OnClickClose", themeBox, {250, 40, 400, 110}, ui.S("Button"), kGrey, "CLOSE",
-                 [&themeMenu] { themeMenu.OnClickClose(); });
-  menus.menuTheme = &themeMenu;
+  menus.menuTheme = &BuildThemeShop(w, ui.assets, *ui.canvas);
 }
 
 }  // namespace

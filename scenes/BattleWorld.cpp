@@ -76,7 +76,7 @@ BattleWorld BattleWorld::Build(engine::World& world, const GameAssets& assets, c
   boardTrans.SetLocalPosition({0, kBoardStartY, 0});
 
   auto& themes = controllers.AddComponent<ThemeCtrl>();
-  themes.themes = ThemeTable::Build();
+  themes.themes = ThemeTable::Build(assets.sprites);
   themes.blockSprite0 = assets.Sprite("BlockTopOutline");
   themes.blockSprite1 = assets.Sprite("BlockTopShadow");
   themes.blockSprite2 = assets.Sprite("BlockBottom");

@@ -9,6 +9,8 @@
 #include "scenes/SpriteFactoryDialogIcons.hpp"
 #include "scenes/SpriteFactoryIcons.hpp"
 #include "scenes/SpriteFactoryWidgets.hpp"
+#include "scenes/SpriteFactoryShop.hpp"
+#include "scenes/ThemeTable.hpp"
 
 namespace {
 
@@ -49,6 +51,25 @@ const Picture kPictures[] = {
     {"HandTap", {1.8f, 2.2f}, 80, widget_pictures::PaintHandTap},
     {"TapRing", {1.2f, 1.2f}, 80, widget_pictures::PaintTapRing},
     {"Spinner", {1, 1}, 96, widget_pictures::PaintSpinner},
+    {"ShopMystery",
+     {shop_pictures::kSize, shop_pictures::kSize},
+     shop_pictures::kPixelsPerUnit,
+     shop_pictures::PaintMystery},
+    {"ShopFrameSelected",
+     {shop_pictures::kSize, shop_pictures::kSize},
+     shop_pictures::kPixelsPerUnit,
+     shop_pictures::PaintFrameSelected},
+    {"ShopFrameUnselected",
+     {shop_pictures::kSize, shop_pictures::kSize},
+     shop_pictures::kPixelsPerUnit,
+     shop_pictures::PaintFrameUnselected},
+    {"ShopSlotBack",
+     {shop_pictures::kSize, shop_pictures::kSize},
+     shop_pictures::kPixelsPerUnit,
+     shop_pictures::PaintSlotBack},
+    // Under 65536 pixels: SDL's software renderer (headless screenshots) garbles larger
+    // textures stretched over a big area.
+    {"ShopBox", shop_pictures::kBoxSize, 64, shop_pictures::PaintBox},
 };
 
 // Digits are painted 96 pixels tall: crisp on a phone at the largest size blocks use.
@@ -80,6 +101,16 @@ void SpriteFactory::Build(engine::SpriteLibrary& library) {
     AddPicture(library, picture.name, picture.worldSize, picture.pixelsPerUnit, picture.paint);
   }
   BuildDigits(library, StrokeDigitPainter());
+  BuildThemePictures(library);
+}
+
+// Painted from the theme table itself, so a theme's picture always shows its colours.
+void SpriteFactory::BuildThemePictures(engine::SpriteLibrary& library) {
+  for (const Theme& theme : ThemeTable::Build()) {
+    AddPicture(library, shop_pictures::ThemePictureName(theme.id),
+               {shop_pictures::kSize, shop_pictures::kSize}, shop_pictures::kPixelsPerUnit,
+               [&theme](PixelCanvas& canvas) { shop_pictures::PaintTheme(theme, canvas); });
+  }
 }
 
 void SpriteFactory::BuildDigits(engine::SpriteLibrary& library, const DigitGlyphPainter& painter) {

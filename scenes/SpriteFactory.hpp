@@ -9,8 +9,11 @@
 //   Pixel, Circle, Crown 1 × 1  Panel 4 × 2                 Button 3 × 1
 //   Glass 2.44 × 2.44           Sparkle 0.5 × 0.5           Spinner 1 × 1
 //   Hand, HandTap 1.8 × 2.2     TapRing 1.2 × 1.2
+//   ShopTheme0..ShopTheme7, ShopMystery, ShopFrameSelected, ShopFrameUnselected,
+//   ShopSlotBack 1.6 × 1.6      ShopBox 2.4 × 3.95
 //
-// Everything is white or grey for the renderer's tint to colour, except CoinGold.
+// Everything is white or grey for the renderer's tint to colour, except CoinGold and
+// the shop's pictures of themes, mystery and frames, which carry their own colours.
 
 #include "engine/render/SpriteLibrary.hpp"
 #include "scenes/SpriteFactoryDigits.hpp"
@@ -20,6 +23,8 @@ class SpriteFactory {
   static void Build(engine::SpriteLibrary& library);
   // Just the digit sprites, painted by `painter`; Build uses the stroke glyphs.
   static void BuildDigits(engine::SpriteLibrary& library, const DigitGlyphPainter& painter);
+  // One shop picture per theme of the table, named by shop_pictures::ThemePictureName.
+  static void BuildThemePictures(engine::SpriteLibrary& library);
   // "Digit0".."Digit9" for '0'..'9', "DigitPlus" for '+'.
   static std::string DigitSpriteName(char glyph);
 };

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <iterator>
 
+#include "scenes/SpriteFactoryShop.hpp"
+
 namespace {
 
 constexpr engine::Color Hex(std::uint32_t rgb) {
@@ -150,5 +152,12 @@ std::vector<Theme> ThemeTable::Build() {
   std::vector<Theme> themes;
   themes.reserve(std::size(kPalettes));
   for (const Palette& palette : kPalettes) themes.push_back(ThemeOf(palette));
+  return themes;
+}
+
+std::vector<Theme> ThemeTable::Build(const engine::SpriteLibrary& sprites) {
+  std::vector<Theme> themes = Build();
+  for (Theme& theme : themes)
+    theme.shopInnerImg = sprites.FindSprite(shop_pictures::ThemePictureName(theme.id));
   return themes;
 }

@@ -4,8 +4,12 @@
 
 #include <vector>
 
+#include "engine/render/SpriteLibrary.hpp"
 #include "menus/Theme.hpp"
 
 struct ThemeTable {
+  // The colours only: no shop pictures yet (the pictures are painted from these).
   static std::vector<Theme> Build();
+  // The table the battle screen uses: each theme with its shop picture from `sprites`.
+  static std::vector<Theme> Build(const engine::SpriteLibrary& sprites);
 };

@@ -5,8 +5,9 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
+#include "services/PulseSwitch.hpp"
 
-class Scaler : public engine::Cloneable<Scaler> {
+class Scaler : public engine::Cloneable<Scaler>, public PulseSwitch {
  public:
   engine::Vec3 fromScale;
   engine::Vec3 toScale;
@@ -14,7 +15,7 @@ class Scaler : public engine::Cloneable<Scaler> {
   // Switched on when it starts.
   bool enableAnimate = false;
 
-  void SetEnableAnimate(bool isEnable) { enableAnimate = isEnable; }
+  void SetEnableAnimate(bool isEnable) override { enableAnimate = isEnable; }
 
  protected:
   void Start() override;

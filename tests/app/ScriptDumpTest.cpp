@@ -46,13 +46,15 @@ const std::vector<std::string> kTopLevel = {"screen",
                                             "dialogs",
                                             "texts",
                                             "widgets",
+                                            "theme",
+                                            "shop",
                                             "sounds",
                                             "log"};
 const std::vector<std::string> kDialogs = {"menuBattle",    "menuCongrats", "menuContinue", "menuGameOver",
                                            "menuPause",     "menuRate",     "menuTheme",    "boostersPanel",
                                            "gameOverPanel", "levelPanel",   "notiObject"};
 const std::vector<std::string> kTexts = {"scoreTxt", "recordTxt",   "counter",
-                                         "NotiTxt",  "congratsTxt", "gameOverCoinTxt"};
+                                         "NotiTxt",  "congratsTxt", "gameOverCoinTxt", "shopCoinTxt"};
 const std::vector<std::string> kWidgets = {"neverRateBtn",  "rewardBtn", "waitting", "pauseSound",
                                            "gameOverSound", "cover",     "tapHand"};
 
@@ -144,6 +146,8 @@ TEST(ScriptDump, AScreenWithoutTheBattleDumpsNulls) {
   for (const auto& item : dump["texts"].items()) EXPECT_TRUE(item.value().is_null()) << item.key();
   EXPECT_EQ(KeysOf(dump["widgets"]), kWidgets);
   for (const auto& item : dump["widgets"].items()) EXPECT_TRUE(item.value().is_null()) << item.key();
+  EXPECT_TRUE(dump["theme"].is_null());
+  EXPECT_TRUE(dump["shop"].is_null());
   EXPECT_TRUE(dump["coins"].is_number()) << "stored values are there on every screen";
   engine::Prefs::Use(nullptr);
 }

@@ -2,6 +2,7 @@
 // Runs script text through the driver and keeps what it said.
 
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -18,6 +19,10 @@ struct ScriptRun {
 };
 
 ScriptRun RunText(const std::string& text, const app::ScriptOptions& options = {});
+// The same, with `afterBoot` run once the battle is on screen and before the first line:
+// for what no script line can do yet (opening a dialog whose button is not built).
+ScriptRun RunTextAfter(const std::function<void()>& afterBoot, const std::string& text,
+                       const app::ScriptOptions& options = {});
 
 // The lines of `out` that are dumps, parsed.
 std::vector<nlohmann::ordered_json> DumpsOf(const ScriptRun& run);

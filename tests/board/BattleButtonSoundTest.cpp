@@ -166,6 +166,7 @@ TEST_P(BattleButtonSoundTest, APressClicksOnceWhileEffectsAreOnAndNeverWhileOff)
 
 // Every button of the screen, counted by name.
 void CollectButtons(const engine::GameObject& object, std::multiset<std::string>& names) {
+  if (object.isTemplate()) return;  // only its copies are on the screen
   if (object.GetComponent<engine::Button>() != nullptr) names.insert(object.name());
   for (std::size_t i = 0; i < object.childCount(); ++i) CollectButtons(*object.GetChild(i), names);
 }

@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "menus/MenuItemThemeCtrl.hpp"
 #include "scenes/ThemeTable.hpp"
 #include "services/EventCtrl.hpp"
+#include "services/ZoomButtonCtrl.hpp"
 
 namespace menus_test {
 
@@ -28,6 +31,19 @@ std::vector<std::string> Sounds::Played(const engine::HeadlessHost& host) {
   std::vector<std::string> names;
   for (const engine::RecordedPlay& play : host.sounds().plays()) names.push_back(play.clipName);
   return names;
+}
+
+engine::GameObject& ShopSlotTemplate(engine::World& world) {
+  GameObject& slot = world.CreateTemplate("PrefabMenuItemTheme");
+  slot.AddComponent<engine::Button>();
+  slot.AddComponent<ZoomButtonCtrl>();
+  auto& item = slot.AddComponent<MenuItemThemeCtrl>();
+  item.innerImg = &Part<Image>(world, "innerImg", &slot);
+  item.borderImg = &Part<Image>(world, "borderImg", &slot);
+  item.coinContainer = &world.CreateObject("coinContainer", &slot);
+  item.coinTxt = &Part<Text>(world, "coinTxt", item.coinContainer);
+  item.commingSoon = &world.CreateObject("commingSoon", &slot);
+  return slot;
 }
 
 template <class T, class SetUp>
@@ -105,7 +121,12 @@ MenusScreen::MenusScreen(MenusOptions options) {
   auto* rate = &Dialog<MenuRateCtrl>("menuRate", true, [&](MenuRateCtrl& d) {
     d.neverRateBtn = &w.CreateObject("neverRateBtn", &d.gameObject());
   });
-  auto* shop = &Dialog<MenuThemeCtrl>("menuTheme", true, [](MenuThemeCtrl&) {});
+  // Authored hidden, as on the battle screen: its slots are built when it first opens.
+  auto* shop = &Dialog<MenuThemeCtrl>("menuTheme", false, [&](MenuThemeCtrl& d) {
+    d.coinTxt = &Part<Text>(w, "coinTxt", &d.gameObject());
+    d.themeFrame = &w.CreateObject("themeFrame", &d.gameObject());
+    d.PrefabMenuItemTheme = &ShopSlotTemplate(w);
+  });
   menus = &Wake<MenuCtrl>(w, "MenuCtrl", [&](MenuCtrl& m) {
     m.menuBattle = battle;
     m.menuCongrats = congrats;

@@ -48,6 +48,9 @@ struct Sounds {
   static std::vector<std::string> Played(const engine::HeadlessHost& host);
 };
 
+// A theme-shop slot without pictures: the parts the shop and the slot reach.
+engine::GameObject& ShopSlotTemplate(engine::World& world);
+
 // What a dialog lists for recolouring in these tests: a background, an image and a text.
 struct Listed {
   engine::Image* bg = nullptr;

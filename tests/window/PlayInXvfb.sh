@@ -80,6 +80,14 @@ grep -q '"Setting_KeySavedGameData": "{' "$work/data/prefs.json" || { echo "no s
 kill -KILL "$pid"
 wait "$pid" 2>/dev/null || true
 start_game
+# An empty window has no boosters panel either: judge the relaunched game only once it
+# has drawn its battle, however long a sanitizer build on a busy machine takes to start.
+battle_drawn() {
+  import -window "$window" "$work/probe.png"
+  [ "$(convert "$work/probe.png" -format '%k' info:)" -gt 40 ]
+}
+for _ in $(seq 20); do battle_drawn && break; sleep 0.5; done
+battle_drawn || { echo "the relaunched game drew nothing"; cat "$work/out.log"; exit 1; }
 play_button_shown && { echo "the saved game did not come back"; exit 1; }
 
 kill -TERM "$pid"

@@ -1,0 +1,41 @@
+#pragma once
+// One slot of the theme shop: an owned theme (its picture), a mystery slot (the authored
+// mystery picture and a price tag) or, with no theme at all, a coming-soon face.
+
+#include "engine/core/Component.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/render/Sprite.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "menus/Theme.hpp"
+
+class MenuItemThemeCtrl : public engine::Cloneable<MenuItemThemeCtrl> {
+ public:
+  engine::Image* innerImg = nullptr;  // a mystery slot keeps the picture it was authored with
+  engine::Image* borderImg = nullptr;
+  engine::GameObject* coinContainer = nullptr;  // the price tag
+  engine::Text* coinTxt = nullptr;
+  engine::GameObject* commingSoon = nullptr;
+  const engine::Sprite* selectedBorderImg = nullptr;
+  const engine::Sprite* unselectedBorderImg = nullptr;
+
+  // A table theme, the shared mystery record (id Placeholder), or nullptr for coming soon.
+  // The record is shared with the theme controller, never copied or changed.
+  void SetData(const Theme* data) { theme = data; }
+  const Theme* GetData() const { return theme; }
+  void Show();
+  // The stored chosen theme is this slot's.
+  bool IsSelected() const;
+
+  void RemapReferences(const engine::CloneMap& map) override;
+
+ private:
+  void ShowTheme(const Theme& shown);
+  void ShowComingSoon();
+
+  const Theme* theme = nullptr;
+};
+
+// Whether the player owns `theme`. A mystery record is never owned, whatever the store
+// holds under its id: that is what makes a mystery slot cost its price.
+bool IsOwnedTheme(const Theme& theme);

@@ -1,0 +1,107 @@
+#include "scenes/ThemeShopUi.hpp"
+
+#include "engine/ui/Button.hpp"
+#include "menus/MenuItemThemeCtrl.hpp"
+#include "scenes/UiKit.hpp"
+#include "services/UiGrid.hpp"
+#include "services/ZoomButtonCtrl.hpp"
+
+using engine::Color;
+using engine::GameObject;
+
+namespace {
+
+constexpr Color kDim{0, 0, 0, 0.62f};
+constexpr Color kPanel{0.13f, 0.14f, 0.2f, 0.97f};
+constexpr Color kGrey{0.4f, 0.42f, 0.5f, 1};
+constexpr Color kGold{1.0f, 0.8f, 0.25f, 1};
+// The slot's own parts keep their colours in every theme, so their texts sit on them.
+constexpr Color kSlotBack{0.09f, 0.1f, 0.14f, 1};
+constexpr Color kPriceTag{0.05f, 0.06f, 0.09f, 1};
+constexpr Color kSoonFace{0.2f, 0.21f, 0.27f, 1};
+constexpr Color kSoonText{0.8f, 0.82f, 0.88f, 1};
+
+// Box-local layout, canvas units; the box is 960 × 1580.
+constexpr float kSlotSize = 230;
+constexpr float kSlotGap = 30;
+constexpr int kColumns = 3;
+
+struct Shop {
+  engine::World& world;
+  const GameAssets& assets;
+  const engine::Sprite* S(const char* name) const { return assets.Sprite(name); }
+};
+
+void BuildPriceTag(Shop& shop, GameObject& slot, MenuItemThemeCtrl& item) {
+  GameObject& tag = ui_kit::Element(shop.world, "coinContainer", slot, {25, 14, 180, 56});
+  ui_kit::AddImage(tag, shop.S("Button"), kPriceTag);
+  ui_kit::AddImage(ui_kit::Element(shop.world, "coinIcon", tag, {16, 10, 36, 36}), shop.S("CoinGold"),
+                   Color::White());
+  item.coinTxt = &ui_kit::Label(shop.world, "coinTxt", tag, {56, 0, 108, 56}, "1000", 36, kGold);
+  item.coinContainer = &tag;
+}
+
+void BuildComingSoon(Shop& shop, GameObject& slot, MenuItemThemeCtrl& item) {
+  GameObject& soon = ui_kit::Element(shop.world, "commingSoon", slot, {12, 12, 206, 206});
+  ui_kit::AddImage(soon, shop.S("ShopSlotBack"), kSoonFace);
+  ui_kit::Label(shop.world, "soonTxt", soon, {20, 70, 166, 66}, "SOON", 44, kSoonText);
+  soon.SetActive(false);
+  item.commingSoon = &soon;
+}
+
+// The slot the shop copies: its backing catches the press, the zoom button acts on it.
+GameObject& BuildSlotTemplate(Shop& shop) {
+  GameObject& slot = shop.world.CreateTemplate("PrefabMenuItemTheme");
+  auto& rect = slot.AddComponent<engine::RectTransform>();
+  rect.SetSizeDelta({kSlotSize, kSlotSize});
+  ui_kit::AddImage(slot, shop.S("ShopSlotBack"), kSlotBack, true);
+  slot.AddComponent<engine::Button>();
+  slot.AddComponent<ZoomButtonCtrl>();
+  auto& item = slot.AddComponent<MenuItemThemeCtrl>();
+  item.innerImg = &ui_kit::AddImage(ui_kit::Element(shop.world, "innerImg", slot, {21, 21, 188, 188}),
+                                    shop.S("ShopMystery"), Color::White());
+  item.selectedBorderImg = shop.S("ShopFrameSelected");
+  item.unselectedBorderImg = shop.S("ShopFrameUnselected");
+  item.borderImg = &ui_kit::AddImage(ui_kit::Fill(shop.world, "borderImg", slot), item.unselectedBorderImg,
+                                     Color::White());
+  BuildPriceTag(shop, slot, item);
+  BuildComingSoon(shop, slot, item);
+  return slot;
+}
+
+GameObject& BuildGrid(Shop& shop, GameObject& box) {
+  const float width = kColumns * kSlotSize + (kColumns - 1) * kSlotGap;
+  const float height = 4 * kSlotSize + 3 * kSlotGap;
+  GameObject& frame =
+      ui_kit::Element(shop.world, "themeFrame", box, {(960 - width) * 0.5f, 310, width, height});
+  auto& grid = frame.AddComponent<UiGrid>();
+  grid.columns = kColumns;
+  grid.cellSize = {kSlotSize, kSlotSize};
+  grid.spacing = {kSlotGap, kSlotGap};
+  return frame;
+}
+
+}  // namespace
+
+MenuThemeCtrl& BuildThemeShop(engine::World& world, const GameAssets& assets, GameObject& canvas) {
+  Shop shop{world, assets};
+  GameObject& dialog = ui_kit::Fill(world, "menuTheme", canvas);
+  ui_kit::AddImage(dialog, shop.S("Pixel"), kDim, true);  // modal: presses stop here
+  auto& menu = dialog.AddComponent<MenuThemeCtrl>();
+  GameObject& box = ui_kit::Element(world, "themeBox", dialog, {60, 170, 960, 1580});
+  menu.bgToChangeColor = &ui_kit::AddImage(box, shop.S("ShopBox"), kPanel, true);
+  // On the box, so in the digit colour, which stands out from the background in every theme.
+  engine::Text& title = ui_kit::Label(world, "themeTitle", box, {0, 1440, 960, 110}, "THEMES", 84);
+  ui_kit::AddImage(ui_kit::Element(world, "coinIcon", box, {360, 1354, 68, 68}), shop.S("CoinGold"),
+                   Color::White());
+  menu.coinTxt = &ui_kit::AddText(ui_kit::Element(world, "coinTxt", box, {444, 1348, 240, 80}), "0", 56,
+                                  Color::White(), engine::TextAnchor::MiddleLeft);
+  menu.textsToChangeColor = {&title, menu.coinTxt};
+  menu.themeFrame = &BuildGrid(shop, box);
+  menu.PrefabMenuItemTheme = &BuildSlotTemplate(shop);
+  MenuThemeCtrl* m = &menu;
+  ui_kit::Button(world, "OnClickClose", box, {280, 70, 400, 130}, shop.S("Button"), kGrey, "CLOSE",
+                 [m] { m->OnClickClose(); });
+  dialog.SetActive(false);
+  return menu;
+}

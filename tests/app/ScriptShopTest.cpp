@@ -1,0 +1,71 @@
+// The theme shop through the script driver: a slot is clicked by its name, acts after
+// its press animation, and the dump shows the shelf before and after.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "menus/MenuCtrl.hpp"
+#include "menus/MenuThemeCtrl.hpp"
+#include "tests/app/ScriptHarness.hpp"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json Slot(int id, int price, bool selected) { return {{"id", id}, {"price", price}, {"selected", selected}}; }
+
+// The shelf of a fresh installation: the free theme, seven mysteries, four coming soon.
+Json NothingBought() {
+  Json shop = Json::array({Slot(0, 0, true)});
+  for (int i = 1; i < 8; ++i) shop.push_back(Slot(-1, 1000, false));
+  for (int i = 8; i < 12; ++i) shop.push_back(nullptr);
+  return shop;
+}
+
+// The shop's button is on the game-over dialog; here the shop opens as that button would.
+void OpenShop() { MenuCtrl::Instance()->menuTheme->Show(); }
+
+TEST(ScriptShop, BeforeTheShopFirstOpensTheDumpShowsTheShelfItWouldBuildAndWritesNothing) {
+  const script_test::ScriptRun run = script_test::RunText("pref Setting_KeyBoughtThemeId_5 1\ndump\n");
+  ASSERT_EQ(run.code, app::kScriptEnded) << run.err;
+  const auto dumps = script_test::DumpsOf(run);
+  ASSERT_EQ(dumps.size(), 1u);
+  Json expected = NothingBought();
+  expected[5] = Slot(5, 0, false);  // owned before slots existed: its table index
+  EXPECT_EQ(dumps[0]["shop"], expected);
+  EXPECT_EQ(dumps[0]["theme"], 0);
+  EXPECT_FALSE(dumps[0]["prefs"].contains("SavedThemeOrderFromOldVer"));
+  EXPECT_FALSE(dumps[0]["prefs"].contains("Setting_KeyThemePosPrefix_5"));
+}
+
+TEST(ScriptShop, ClickingAMysterySlotBuysAThemeThatTheDumpShowsAfterThePressAnimation) {
+  const script_test::ScriptRun run = script_test::RunTextAfter(OpenShop,
+                                                               "pref Setting_KeyCoin 1500\n"
+                                                               "dump\n"
+                                                               "click OnClickChooseTheme(3)\n"
+                                                               "dump\n"
+                                                               "wait 0.4\n"
+                                                               "dump\n");
+  ASSERT_EQ(run.code, app::kScriptEnded) << run.err;
+  const auto dumps = script_test::DumpsOf(run);
+  ASSERT_EQ(dumps.size(), 3u);
+  EXPECT_EQ(dumps[0]["shop"], NothingBought());
+  EXPECT_EQ(dumps[0]["dialogs"]["menuTheme"], true);
+  EXPECT_EQ(dumps[1]["coins"], 1500) << "the slot acts only after its press animation";
+  EXPECT_EQ(dumps[1]["sounds"], Json::array({"button"}));
+
+  const Json& after = dumps[2];
+  const int bought = after["theme"].get<int>();
+  EXPECT_GE(bought, 1);
+  EXPECT_LE(bought, 7);
+  Json expected = NothingBought();
+  expected[0] = Slot(0, 0, false);
+  expected[3] = Slot(bought, 0, true);
+  EXPECT_EQ(after["shop"], expected);
+  EXPECT_EQ(after["coins"], 500);
+  EXPECT_EQ(after["texts"]["shopCoinTxt"], "500");
+  EXPECT_EQ(after["prefs"]["Setting_KeyThemePosPrefix_" + std::to_string(bought)], 3);
+}
+
+}  // namespace
