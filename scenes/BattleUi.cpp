@@ -83,7 +83,7 @@ struct Ui {
   GameObject& IconButton(GameObject& parent, const char* name, Area area, Color color, const char* icon,
                          const char* caption, Handler handler) {
     GameObject& button =
-        ui_kit::Button(world, name, parent, area, S("RoundButton"), color, "", std::move(handler));
+        ui_kit::ZoomButton(world, name, parent, area, S("RoundButton"), color, "", std::move(handler));
     const float inset = area.width * 0.2f;
     ui_kit::AddImage(ui_kit::Element(world, "icon", button,
                                      {inset, inset, area.width - 2 * inset, area.height - 2 * inset}),
@@ -312,8 +312,8 @@ void BuildGameOverReward(Ui& ui, MenuGameOverCtrl& menu, GameObject& dialog) {
   MenuGameOverCtrl* m = &menu;
   GameObject& container = ui_kit::Element(w, "rewardBtnContainer", dialog, {240, 640, 600, 150});
   menu.rewardBtnContainer = &container;
-  GameObject& reward = ui_kit::Button(w, "OnTouchBtnReward", container, {0, 0, 600, 150}, ui.S("Button"),
-                                      kBlue, "", [m] { m->OnTouchBtnReward(); });
+  GameObject& reward = ui_kit::ZoomButton(w, "OnTouchBtnReward", container, {0, 0, 600, 150}, ui.S("Button"),
+                                          kBlue, "", [m] { m->OnTouchBtnReward(); });
   ui_kit::Label(w, "rewardCoinTxt", reward, {20, 0, 150, 150}, "+25", 60);
   GameObject& rewardCoin = ui_kit::Element(w, "rewardCoinIcon", reward, {160, 40, 70, 70});
   ui_kit::AddImage(rewardCoin, ui.S("CoinGold"), Color::White());
@@ -440,12 +440,12 @@ void BuildGameOverRateTheme(Ui& ui, MenuCtrl& menus) {
   ui.ThemedLabel(rateMenu, rateBox, "rateTitle", {0, 560, 800, 110}, "Enjoying Twofold?", 64);
   ui.ThemedLabel(rateMenu, rateBox, "rateText", {0, 480, 800, 70}, "Tell others with a rating", 42);
   MenuRateCtrl* r = &rateMenu;
-  ui_kit::Button(w, "OnClickRate", rateBox, {200, 320, 400, 120}, ui.S("Button"), kGreen, "RATE",
-                 [r] { r->OnClickRate(); });
-  ui_kit::Button(w, "OnClickLater", rateBox, {200, 180, 400, 110}, ui.S("Button"), kBlue, "LATER",
-                 [r] { r->OnClickLater(); });
-  rateMenu.neverRateBtn = &ui_kit::Button(w, "OnClickNever", rateBox, {200, 50, 400, 100}, ui.S("Button"),
-                                          kGrey, "NEVER", [r] { r->OnClickNever(); });
+  ui_kit::ZoomButton(w, "OnClickRate", rateBox, {200, 320, 400, 120}, ui.S("Button"), kGreen, "RATE",
+                     [r] { r->OnClickRate(); });
+  ui_kit::ZoomButton(w, "OnClickLater", rateBox, {200, 180, 400, 110}, ui.S("Button"), kBlue, "LATER",
+                     [r] { r->OnClickLater(); });
+  rateMenu.neverRateBtn = &ui_kit::ZoomButton(w, "OnClickNever", rateBox, {200, 50, 400, 100}, ui.S("Button"),
+                                              kGrey, "NEVER", [r] { r->OnClickNever(); });
   menus.menuRate = &rateMenu;
 
   menus.menuTheme = &BuildThemeShop(w, ui.assets, *ui.canvas);

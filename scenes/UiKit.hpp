@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "services/ClickAudioPlay.hpp"
+#include "services/ZoomButtonCtrl.hpp"
 
 namespace ui_kit {
 
@@ -55,6 +56,21 @@ engine::GameObject& Button(engine::World& world, std::string_view name, engine::
   engine::GameObject& object =
       QuietButton(world, name, parent, area, face, color, caption, std::move(handler));
   object.AddComponent<ClickAudioPlay>();
+  return object;
+}
+
+// A button that swells and settles when pressed and acts only then, about 0.3 s after
+// the touch; the zoom plays the click sound itself. For buttons whose action may wait.
+template <class Handler>
+engine::GameObject& ZoomButton(engine::World& world, std::string_view name, engine::GameObject& parent,
+                               Area area, const engine::Sprite* face, engine::Color color,
+                               std::string_view caption, Handler handler) {
+  engine::GameObject& object = Element(world, name, parent, area);
+  AddImage(object, face, color, true);
+  object.AddComponent<engine::Button>();
+  object.AddComponent<ZoomButtonCtrl>().onClick.AddListener(std::move(handler));
+  if (!caption.empty())
+    AddText(Fill(world, "caption", object), caption, area.height * 0.42f, engine::Color::White());
   return object;
 }
 

@@ -27,10 +27,13 @@ TEST(ScriptGameOver, TheFinalPanelShowsTheDialogsButtonsAndBalanceAndEachButtonW
       "click OnTouchBtnSound\nexpect widgets.gameOverSound == off\n"
       "expect prefs.Key_EnableEffect == 0\n"
       // No advertisement yet: the button comes straight back, no spinner.
-      "click OnTouchBtnReward\nexpect widgets.rewardBtn == true\n"
+      "click OnTouchBtnReward\nwait 0.4\n"
+      "expect widgets.rewardBtn == true\n"
       "expect widgets.waitting == false\nexpect coins == 70\n"
-      "click OnTouchBtnRate\nexpect prefs.SocialUtil_KeyRated == 1\n"
-      "click OnTouchBtnTheme\nexpect dialogs.menuTheme == true\n"
+      "click OnTouchBtnRate\nwait 0.4\n"
+      "expect prefs.SocialUtil_KeyRated == 1\n"
+      "click OnTouchBtnTheme\nwait 0.4\n"
+      "expect dialogs.menuTheme == true\n"
       "expect dialogs.menuGameOver == false\nexpect dialogs.gameOverPanel == true\n"
       "key back\nexpect dialogs.menuTheme == false\nexpect dialogs.menuGameOver == true\n"
       "expect state == GameOver\nexpect timeScale == 1\n"
@@ -69,7 +72,7 @@ TEST(ScriptGameOver, EveryTenthPlayTheCoverAsksForARatingUntilThePlayerAnswersFo
     } else {
       script += "expect dialogs.menuRate == true\nexpect widgets.neverRateBtn == " +
                 std::string(c.neverOffered ? "true" : "false") + "\nclick " + c.choice +
-                "\nexpect dialogs.menuRate == false\n";
+                "\nwait 0.4\nexpect dialogs.menuRate == false\n";
     }
     script += std::string(c.after) + "\n";
     const script_test::ScriptRun run = RunText(script);
