@@ -8,8 +8,16 @@ void FirstGameTapHand::OnDestroy() {
 }
 
 // Every start of the battle screen counts a play, so the first screen is the first game.
+bool FirstGameTapHand::Wanted() const {
+  if (!prompt->activeInHierarchy() || Setting::GetPlayCount() > 1) return false;
+  for (const engine::GameObject* panel : coveredBy) {
+    if (panel->activeInHierarchy()) return false;
+  }
+  return true;
+}
+
 void FirstGameTapHand::Update() {
-  const bool wanted = prompt->activeInHierarchy() && Setting::GetPlayCount() <= 1;
+  const bool wanted = Wanted();
   if (wanted != shown_) {
     shown_ = wanted;
     sinceTap_ = 0;
@@ -30,4 +38,5 @@ void FirstGameTapHand::Update() {
 void FirstGameTapHand::RemapReferences(const engine::CloneMap& map) {
   map.Remap(tapHand);
   map.Remap(prompt);
+  for (engine::GameObject*& panel : coveredBy) map.Remap(panel);
 }

@@ -2,6 +2,8 @@
 // In a player's first game, the tap hand shows beside the start prompt and taps again
 // and again while the prompt waits; it fades away once the game starts.
 
+#include <vector>
+
 #include "engine/core/Component.hpp"
 #include "engine/core/GameObject.hpp"
 #include "services/HandTapAnimCtrl.hpp"
@@ -15,6 +17,9 @@ class FirstGameTapHand : public engine::Cloneable<FirstGameTapHand> {
 
   HandTapAnimCtrl* tapHand = nullptr;
   engine::GameObject* prompt = nullptr;  // the start prompt
+  // Panels that may lie over the prompt (the boosters panel, the pause dialog): while
+  // one shows, the hand waits.
+  std::vector<engine::GameObject*> coveredBy;
 
   bool shown() const { return shown_; }
 
@@ -26,6 +31,8 @@ class FirstGameTapHand : public engine::Cloneable<FirstGameTapHand> {
   void OnDestroy() override;
 
  private:
+  bool Wanted() const;
+
   bool shown_ = false;
   float sinceTap_ = 0;
 };

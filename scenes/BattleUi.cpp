@@ -469,4 +469,7 @@ void BuildBattleUi(engine::World& world, const GameAssets& assets, BattleWorld& 
   BuildPauseAndCongrats(ui, menus);
   BuildContinue(ui, menus, finalPanel);
   BuildGameOverRateTheme(ui, menus);
+  // The tap hand waits while a panel lies over the start prompt.
+  built.controllers->GetComponent<FirstGameTapHand>()->coveredBy = {
+      world.FindObject("boostersPanel"), &menus.menuPause->gameObject(), world.FindObject("levelPanel")};
 }
