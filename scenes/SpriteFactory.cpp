@@ -8,8 +8,8 @@
 #include "scenes/SpriteFactoryCoin.hpp"
 #include "scenes/SpriteFactoryDialogIcons.hpp"
 #include "scenes/SpriteFactoryIcons.hpp"
-#include "scenes/SpriteFactoryWidgets.hpp"
 #include "scenes/SpriteFactoryShop.hpp"
+#include "scenes/SpriteFactoryWidgets.hpp"
 #include "scenes/ThemeTable.hpp"
 
 namespace {

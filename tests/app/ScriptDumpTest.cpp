@@ -53,8 +53,8 @@ const std::vector<std::string> kTopLevel = {"screen",
 const std::vector<std::string> kDialogs = {"menuBattle",    "menuCongrats", "menuContinue", "menuGameOver",
                                            "menuPause",     "menuRate",     "menuTheme",    "boostersPanel",
                                            "gameOverPanel", "levelPanel",   "notiObject"};
-const std::vector<std::string> kTexts = {"scoreTxt", "recordTxt",   "counter",
-                                         "NotiTxt",  "congratsTxt", "gameOverCoinTxt", "shopCoinTxt"};
+const std::vector<std::string> kTexts = {"scoreTxt",    "recordTxt",       "counter",    "NotiTxt",
+                                         "congratsTxt", "gameOverCoinTxt", "shopCoinTxt"};
 const std::vector<std::string> kWidgets = {"neverRateBtn",  "rewardBtn", "waitting", "pauseSound",
                                            "gameOverSound", "cover",     "tapHand"};
 

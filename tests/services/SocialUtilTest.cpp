@@ -7,8 +7,8 @@
 
 #include "engine/headless/HeadlessHost.hpp"
 #include "engine/store/Prefs.hpp"
-#include "services/WebPages.hpp"
 #include "services/SocialUtil.hpp"
+#include "services/WebPages.hpp"
 
 namespace {
 
