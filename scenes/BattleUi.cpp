@@ -25,6 +25,7 @@
 #include "scenes/SpriteKit.hpp"
 #include "scenes/ThemeShopUi.hpp"
 #include "scenes/UiKit.hpp"
+#include "scenes/UiPalette.hpp"
 #include "services/HandTapAnimCtrl.hpp"
 #include "services/ImageAnimation.hpp"
 #include "services/Rotater.hpp"
@@ -37,14 +38,13 @@ using ui_kit::Area;
 
 namespace {
 
-constexpr Color kDim{0, 0, 0, 0.62f};
-constexpr Color kPanel{0.13f, 0.14f, 0.2f, 0.97f};
-// Button faces dark enough for their white captions (3:1 at least).
-constexpr Color kGreen{0.16f, 0.62f, 0.36f, 1};
-constexpr Color kBlue{0.24f, 0.5f, 0.92f, 1};
-constexpr Color kOrange{0.9f, 0.42f, 0.1f, 1};
-constexpr Color kGrey{0.4f, 0.42f, 0.5f, 1};
-constexpr Color kGold{1.0f, 0.8f, 0.25f, 1};
+using ui_palette::kBlue;
+using ui_palette::kDim;
+using ui_palette::kGold;
+using ui_palette::kGreen;
+using ui_palette::kGrey;
+using ui_palette::kOrange;
+using ui_palette::kPanel;
 
 struct Ui {
   engine::World& world;

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.hpp"
 #include "menus/MenuItemThemeCtrl.hpp"
 #include "scenes/UiKit.hpp"
+#include "scenes/UiPalette.hpp"
 #include "services/UiGrid.hpp"
 #include "services/ZoomButtonCtrl.hpp"
 
@@ -11,10 +12,10 @@ using engine::GameObject;
 
 namespace {
 
-constexpr Color kDim{0, 0, 0, 0.62f};
-constexpr Color kPanel{0.13f, 0.14f, 0.2f, 0.97f};
-constexpr Color kGrey{0.4f, 0.42f, 0.5f, 1};
-constexpr Color kGold{1.0f, 0.8f, 0.25f, 1};
+using ui_palette::kDim;
+using ui_palette::kGold;
+using ui_palette::kGrey;
+using ui_palette::kPanel;
 // The slot's own parts keep their colours in every theme, so their texts sit on them.
 constexpr Color kSlotBack{0.09f, 0.1f, 0.14f, 1};
 constexpr Color kPriceTag{0.05f, 0.06f, 0.09f, 1};

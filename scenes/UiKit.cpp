@@ -47,4 +47,15 @@ engine::Text& Label(engine::World& world, std::string_view name, engine::GameObj
   return AddText(Element(world, name, parent, area), text, size, color);
 }
 
+engine::GameObject& ButtonFace(engine::World& world, std::string_view name, engine::GameObject& parent,
+                               Area area, const engine::Sprite* face, engine::Color color,
+                               std::string_view caption) {
+  engine::GameObject& object = Element(world, name, parent, area);
+  AddImage(object, face, color, true);
+  object.AddComponent<engine::Button>();
+  if (!caption.empty())
+    AddText(Fill(world, "caption", object), caption, area.height * 0.42f, engine::Color::White());
+  return object;
+}
+
 }  // namespace ui_kit

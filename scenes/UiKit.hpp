@@ -33,17 +33,20 @@ engine::Text& AddText(engine::GameObject& object, std::string_view text, float s
 engine::Text& Label(engine::World& world, std::string_view name, engine::GameObject& parent, Area area,
                     std::string_view text, float size, engine::Color color = engine::Color::White());
 
-// A button named after its handler, with a face and a caption, that makes no sound of
-// its own: for buttons whose handlers ask for the click themselves.
+// A pressable face named after its handler, with a caption (none when empty), whose
+// button has no listener yet.
+engine::GameObject& ButtonFace(engine::World& world, std::string_view name, engine::GameObject& parent,
+                               Area area, const engine::Sprite* face, engine::Color color,
+                               std::string_view caption);
+
+// A button that makes no sound of its own: for buttons whose handlers ask for the
+// click themselves.
 template <class Handler>
 engine::GameObject& QuietButton(engine::World& world, std::string_view name, engine::GameObject& parent,
                                 Area area, const engine::Sprite* face, engine::Color color,
                                 std::string_view caption, Handler handler) {
-  engine::GameObject& object = Element(world, name, parent, area);
-  AddImage(object, face, color, true);
-  object.AddComponent<engine::Button>().onClick.AddListener(std::move(handler));
-  engine::GameObject& text = Fill(world, "caption", object);
-  AddText(text, caption, area.height * 0.42f, engine::Color::White());
+  engine::GameObject& object = ButtonFace(world, name, parent, area, face, color, caption);
+  object.GetComponent<engine::Button>()->onClick.AddListener(std::move(handler));
   return object;
 }
 
@@ -65,12 +68,8 @@ template <class Handler>
 engine::GameObject& ZoomButton(engine::World& world, std::string_view name, engine::GameObject& parent,
                                Area area, const engine::Sprite* face, engine::Color color,
                                std::string_view caption, Handler handler) {
-  engine::GameObject& object = Element(world, name, parent, area);
-  AddImage(object, face, color, true);
-  object.AddComponent<engine::Button>();
+  engine::GameObject& object = ButtonFace(world, name, parent, area, face, color, caption);
   object.AddComponent<ZoomButtonCtrl>().onClick.AddListener(std::move(handler));
-  if (!caption.empty())
-    AddText(Fill(world, "caption", object), caption, area.height * 0.42f, engine::Color::White());
   return object;
 }
 
