@@ -44,6 +44,8 @@ TEST(ScriptGameOver, TheFinalPanelShowsTheDialogsButtonsAndBalanceAndEachButtonW
   const auto dumps = DumpsOf(run);
   ASSERT_EQ(dumps.size(), 1u);
   EXPECT_NE(dumps[0]["log"].dump().find("rewarded_coins"), std::string::npos);
+  EXPECT_NE(dumps[0]["log"].dump().find("ShowSquareBanner 'BANNER_MREC'"), std::string::npos)
+      << "the final panel asks for the square banner the first time it shows";
 }
 
 TEST(ScriptGameOver, EveryTenthPlayTheCoverAsksForARatingUntilThePlayerAnswersForGood) {

@@ -151,6 +151,7 @@ TEST(MenuGameOverCtrlTest, TheRateDialogOpensAtTheDarkestMomentOfEveryTenthPlayU
   const Case cases[] = {
       {"tenth play", 10, false, false, false, 0.5},
       {"twentieth play, waiting for an advertisement", 20, false, false, true, 0.9},
+      {"ninth play", 9, false, false, false, 0},
       {"eleventh play", 11, false, false, false, 0},
       {"already rated", 10, true, false, false, 0},
       {"never again", 30, false, true, false, 0},
