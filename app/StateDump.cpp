@@ -160,8 +160,10 @@ Json TextsOf(const BattleCtrl* battle) {
   texts["counter"] = TextIn(static_cast<const coinReward*>(coinReward::instance), &coinReward::counter);
   texts["NotiTxt"] = TextIn(boosters, &BoosterController::NotiTxt);
   const MenuCtrl* menus = MenuCtrl::Instance();
-  texts["congratsTxt"] = menus == nullptr ? Json(nullptr) : TextOf(menus->menuCongrats->congratsTxt);
-  texts["gameOverCoinTxt"] = menus == nullptr ? Json(nullptr) : TextOf(menus->menuGameOver->coinTxt);
+  texts["congratsTxt"] =
+      TextIn(menus == nullptr ? nullptr : menus->menuCongrats, &MenuCongratsCtrl::congratsTxt);
+  texts["gameOverCoinTxt"] =
+      TextIn(menus == nullptr ? nullptr : menus->menuGameOver, &MenuGameOverCtrl::coinTxt);
   texts["shopCoinTxt"] = ShopCoinTextOf();
   return texts;
 }
@@ -176,9 +178,10 @@ Json WidgetsOf() {
   const FirstGameTapHand* tapHand = FirstGameTapHand::instance;
   const MenuGameOverCtrl* gameOver = menus == nullptr ? nullptr : menus->menuGameOver;
   Json widgets = Json::object();
-  widgets["neverRateBtn"] = menus == nullptr ? Json(nullptr) : ActiveOf(menus->menuRate->neverRateBtn);
-  widgets["rewardBtn"] = gameOver == nullptr ? Json(nullptr) : ActiveOf(gameOver->rewardBtn);
-  widgets["waitting"] = gameOver == nullptr ? Json(nullptr) : ActiveOf(gameOver->waitting);
+  widgets["neverRateBtn"] =
+      ActiveIn(menus == nullptr ? nullptr : menus->menuRate, &MenuRateCtrl::neverRateBtn);
+  widgets["rewardBtn"] = ActiveIn(gameOver, &MenuGameOverCtrl::rewardBtn);
+  widgets["waitting"] = ActiveIn(gameOver, &MenuGameOverCtrl::waitting);
   widgets["pauseSound"] = menus == nullptr ? Json(nullptr) : SoundIconOf(menus->menuPause->soundOnImg);
   widgets["gameOverSound"] = gameOver == nullptr ? Json(nullptr) : SoundIconOf(gameOver->soundOnImg);
   widgets["cover"] = gameOver == nullptr ? Json(nullptr) : Json(Rounded(gameOver->cover->color().a));

@@ -5,7 +5,6 @@
 #include "menus/MenuThemeCtrl.hpp"
 #include "menus/ThemeCtrl.hpp"
 #include "menus/ThemeShelf.hpp"
-#include "services/Setting.hpp"
 
 namespace app {
 
@@ -36,9 +35,8 @@ Json BuiltSlotsOf(const MenuThemeCtrl& shop) {
 
 Json PlannedSlotsOf(const ThemeCtrl& themes) {
   Json slots = Json::array();
-  for (const Theme* theme : theme_shelf::Arrange(themes.themes).slots) {
-    const Theme& shown = theme != nullptr ? *theme : theme_shelf::Mystery();
-    slots.push_back(SlotOf(&shown, Setting::GetThemeId() == static_cast<int>(shown.id)));
+  for (const Theme* theme : theme_shelf::WithMysteries(theme_shelf::Arrange(themes.themes))) {
+    slots.push_back(SlotOf(theme, IsChosenTheme(*theme)));
   }
   while (slots.size() < static_cast<std::size_t>(MenuThemeCtrl::MaxThemeItemNum)) slots.push_back(nullptr);
   return slots;

@@ -6,6 +6,7 @@
 #include "engine/core/World.hpp"
 #include "engine/tween/Shortcuts.hpp"
 #include "engine/tween/Tweens.hpp"
+#include "menus/CoinReward.hpp"
 #include "menus/MenuCtrl.hpp"
 #include "menus/ThemeCtrl.hpp"
 #include "services/AudioCtrl.hpp"
@@ -13,9 +14,7 @@
 #include "services/SocialUtil.hpp"
 #include "services/SoundSwitch.hpp"
 
-void MenuGameOverCtrl::Awake() {
-  if (animCoins != nullptr) animCoinsStart_ = animCoins->localPosition();
-}
+void MenuGameOverCtrl::Awake() { animCoinsStart_ = animCoins->localPosition(); }
 
 void MenuGameOverCtrl::Show(int /*scoreVal*/, bool isDelayForAds) {
   engine::Tweens::Sequence()
@@ -51,9 +50,7 @@ void MenuGameOverCtrl::OnTouchBtnTheme() {
   MenuCtrl::Instance()->menuTheme->Show();
 }
 
-void MenuGameOverCtrl::UpdateCoin() {
-  if (coinTxt != nullptr) coinTxt->SetText(std::to_string(Setting::GetCoin()));
-}
+void MenuGameOverCtrl::UpdateCoin() { coinTxt->SetText(std::to_string(Setting::GetCoin())); }
 
 // The facade answers through OnEvent_VideoRewarded or OnEvent_VideoNotRewarded, perhaps
 // before this returns.
@@ -73,7 +70,7 @@ void MenuGameOverCtrl::OnEvent_VideoRewarded(const void* /*sender*/, const void*
   waitting->SetActive(false);
   HideRewardBtnWithAnim();
   const long long before = Setting::GetCoin();
-  Setting::IncreaseCoin(Setting::CoinByRewardedAds);
+  coinReward::instance->ChangeBalance(Setting::CoinByRewardedAds);
   CountUpCoins(before);
 }
 

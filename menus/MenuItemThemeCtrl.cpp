@@ -9,6 +9,8 @@ bool IsOwnedTheme(const Theme& theme) {
   return theme.id != ThemeId::Placeholder && Setting::IsBoughtThemeId(static_cast<int>(theme.id));
 }
 
+bool IsChosenTheme(const Theme& theme) { return Setting::GetThemeId() == static_cast<int>(theme.id); }
+
 void MenuItemThemeCtrl::Show() {
   if (theme != nullptr) {
     ShowTheme(*theme);
@@ -35,9 +37,7 @@ void MenuItemThemeCtrl::ShowComingSoon() {
   coinContainer->SetActive(false);
 }
 
-bool MenuItemThemeCtrl::IsSelected() const {
-  return theme != nullptr && Setting::GetThemeId() == static_cast<int>(theme->id);
-}
+bool MenuItemThemeCtrl::IsSelected() const { return theme != nullptr && IsChosenTheme(*theme); }
 
 void MenuItemThemeCtrl::RemapReferences(const engine::CloneMap& map) {
   map.Remap(innerImg);

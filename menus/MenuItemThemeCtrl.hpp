@@ -39,3 +39,5 @@ class MenuItemThemeCtrl : public engine::Cloneable<MenuItemThemeCtrl> {
 // Whether the player owns `theme`. A mystery record is never owned, whatever the store
 // holds under its id: that is what makes a mystery slot cost its price.
 bool IsOwnedTheme(const Theme& theme);
+// Whether `theme` is the stored chosen theme, the one the shop frames as selected.
+bool IsChosenTheme(const Theme& theme);

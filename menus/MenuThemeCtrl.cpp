@@ -34,7 +34,7 @@ void MenuThemeCtrl::OnClickClose() {
 }
 
 void MenuThemeCtrl::OnEnable() {
-  if (!itemsBuilt_) BuildItems();
+  if (items_.empty()) BuildItems();
 }
 
 void MenuThemeCtrl::Update() {
@@ -44,7 +44,6 @@ void MenuThemeCtrl::Update() {
 void MenuThemeCtrl::UpdateCoinText() { coinTxt->SetText(std::to_string(Setting::GetCoin())); }
 
 void MenuThemeCtrl::BuildItems() {
-  itemsBuilt_ = true;
   const std::vector<const Theme*> themes = GetThemes();
   for (std::size_t pos = 0; pos < themes.size(); ++pos) {
     MenuItemThemeCtrl& item = CreateItem();
@@ -79,9 +78,7 @@ std::vector<const Theme*> MenuThemeCtrl::GetThemes() {
   const theme_shelf::Shelf shelf = theme_shelf::Arrange(TableThemes());
   // A stored slot that could not be used is replaced for good, so the theme stays put.
   for (const theme_shelf::Move& move : shelf.moves) Setting::SetThemePos(move.themeId, move.slot);
-  std::vector<const Theme*> themes;
-  for (const Theme* theme : shelf.slots) themes.push_back(theme != nullptr ? theme : &theme_shelf::Mystery());
-  return themes;
+  return theme_shelf::WithMysteries(shelf);
 }
 
 // Themes bought before the shop had slots stand at their table index, once and for all.
@@ -116,7 +113,7 @@ void MenuThemeCtrl::OnClickChooseTheme(MenuItemThemeCtrl* ctrl, int pos) {
   }
   const int id = static_cast<int>(theme->id);
   if (!IsOwnedTheme(*theme)) {
-    PayThemePrice();
+    coinReward::instance->ChangeBalance(-Theme::price);
     UpdateCoinText();
     Setting::SetBoughtThemeId(id, true);
     Setting::SetThemePos(id, pos);
@@ -126,15 +123,6 @@ void MenuThemeCtrl::OnClickChooseTheme(MenuItemThemeCtrl* ctrl, int pos) {
   selectedTheme = ctrl;
   if (previous != nullptr) previous->Show();
   ctrl->Show();
-}
-
-// Through the coin counter when the screen has one, so the balance it shows agrees.
-void MenuThemeCtrl::PayThemePrice() {
-  if (coinReward::instance != nullptr) {
-    coinReward::instance->ChangeBalance(-Theme::price);
-  } else {
-    Setting::DecreaseCoin(Theme::price);
-  }
 }
 
 void MenuThemeCtrl::RemapReferences(const engine::CloneMap& map) {

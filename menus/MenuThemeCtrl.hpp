@@ -48,9 +48,7 @@ class MenuThemeCtrl : public engine::Cloneable<MenuThemeCtrl, MenuBaseCtrl> {
   void BuildItems();
   MenuItemThemeCtrl& CreateItem();
   void ListenToItem(MenuItemThemeCtrl& item, int pos);
-  static void PayThemePrice();
 
   MenuItemThemeCtrl* selectedTheme = nullptr;
-  std::vector<MenuItemThemeCtrl*> items_;
-  bool itemsBuilt_ = false;
+  std::vector<MenuItemThemeCtrl*> items_;  // empty until the slots are built
 };

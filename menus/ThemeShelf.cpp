@@ -30,6 +30,12 @@ const Theme& Mystery() {
   return mystery;
 }
 
+std::vector<const Theme*> WithMysteries(const Shelf& shelf) {
+  std::vector<const Theme*> themes;
+  for (const Theme* theme : shelf.slots) themes.push_back(theme != nullptr ? theme : &Mystery());
+  return themes;
+}
+
 bool HasSavedOrderFromOldVer() { return engine::Prefs::GetInt(KeySavedThemeOrderFromOldVer, 0) > 0; }
 
 Shelf Arrange(const std::vector<Theme>& themes) {

@@ -36,6 +36,8 @@ bool HasSavedOrderFromOldVer();
 
 // The record a mystery slot carries: id Placeholder and empty colours, shared by all.
 const Theme& Mystery();
+// The shelf's slots with the mystery record in every slot no owned theme holds.
+std::vector<const Theme*> WithMysteries(const Shelf& shelf);
 
 // Before the one-time migration has run, owned themes stand at their table index, where
 // the migration will put them.

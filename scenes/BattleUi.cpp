@@ -78,32 +78,37 @@ struct Ui {
     dialog.textsToChangeColor.push_back(&label);
     return label;
   }
-  // A round button carrying an icon, with a small caption under it saying what it does.
+  // An icon inset in a round button of that area.
+  engine::Image& Icon(GameObject& button, Area area, const char* name, const char* sprite) {
+    const float inset = area.width * 0.2f;
+    const Area iconArea{inset, inset, area.width - 2 * inset, area.height - 2 * inset};
+    return ui_kit::AddImage(ui_kit::Element(world, name, button, iconArea), S(sprite), Color::White());
+  }
+  // The small caption under a round button, saying what it does.
+  void Caption(GameObject& parent, std::string_view button, Area area, std::string_view text) {
+    ui_kit::Label(world, std::string(button) + "Caption", parent,
+                  {area.x - 30, area.y - 50, area.width + 60, 44}, text, 34);
+  }
+  // A round button carrying an icon, with a caption under it.
   template <class Handler>
   GameObject& IconButton(GameObject& parent, const char* name, Area area, Color color, const char* icon,
                          const char* caption, Handler handler) {
     GameObject& button =
         ui_kit::ZoomButton(world, name, parent, area, S("RoundButton"), color, "", std::move(handler));
-    const float inset = area.width * 0.2f;
-    ui_kit::AddImage(ui_kit::Element(world, "icon", button,
-                                     {inset, inset, area.width - 2 * inset, area.height - 2 * inset}),
-                     S(icon), Color::White());
-    ui_kit::Label(world, std::string(name) + "Caption", parent,
-                  {area.x - 30, area.y - 50, area.width + 60, 44}, caption, 34);
+    Icon(button, area, "icon", icon);
+    Caption(parent, name, area, caption);
     return button;
   }
-  // The effect-sound switch: a speaker, crossed out while sounds are off.
-  template <class Dialog>
-  void SoundSwitch(Dialog& dialog, GameObject& parent, Area area) {
-    Dialog* d = &dialog;
+  // The effect-sound switch: a speaker, crossed out while sounds are off; a caption
+  // under it when one is given.
+  template <class Owner>
+  void SoundSwitch(Owner& dialog, GameObject& parent, Area area, std::string_view caption = {}) {
+    Owner* d = &dialog;
     GameObject& button = ui_kit::Button(world, "OnTouchBtnSound", parent, area, S("RoundButton"), kBlue, "",
                                         [d] { d->OnTouchBtnSound(); });
-    const float inset = area.width * 0.2f;
-    const Area iconArea{inset, inset, area.width - 2 * inset, area.height - 2 * inset};
-    dialog.soundOnImg = &ui_kit::AddImage(ui_kit::Element(world, "soundOnImg", button, iconArea),
-                                          S("SoundOn"), Color::White());
-    dialog.soundOffImg = &ui_kit::AddImage(ui_kit::Element(world, "soundOffImg", button, iconArea),
-                                           S("SoundOff"), Color::White());
+    dialog.soundOnImg = &Icon(button, area, "soundOnImg", "SoundOn");
+    dialog.soundOffImg = &Icon(button, area, "soundOffImg", "SoundOff");
+    if (!caption.empty()) Caption(parent, "OnTouchBtnSound", area, caption);
   }
 };
 
@@ -365,8 +370,7 @@ MenuGameOverCtrl& BuildGameOverDialog(Ui& ui, GameObject& finalPanel, GameObject
   GameObject& buttons = ui_kit::Element(w, "btnsContainer", dialog, {0, 0, 1080, 640});
   menu.btnsContainer = buttons.GetComponent<engine::RectTransform>();
   MenuGameOverCtrl* m = &menu;
-  ui.SoundSwitch(menu, buttons, {285, 440, 150, 150});
-  ui_kit::Label(w, "OnTouchBtnSoundCaption", buttons, {255, 390, 210, 44}, "SOUND", 34);
+  ui.SoundSwitch(menu, buttons, {285, 440, 150, 150}, "SOUND");
   ui.IconButton(buttons, "OnTouchBtnRate", {465, 440, 150, 150}, kOrange, "Star", "RATE",
                 [m] { m->OnTouchBtnRate(); });
   ui.IconButton(buttons, "OnTouchBtnTheme", {645, 440, 150, 150}, kGreen, "Palette", "THEMES",

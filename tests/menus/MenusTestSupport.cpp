@@ -4,6 +4,7 @@
 
 #include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "menus/CoinReward.hpp"
 #include "menus/MenuItemThemeCtrl.hpp"
 #include "scenes/ThemeTable.hpp"
 #include "services/EventCtrl.hpp"
@@ -126,6 +127,11 @@ MenusScreen::MenusScreen(MenusOptions options) {
     d.coinTxt = &Part<Text>(w, "coinTxt", &d.gameObject());
     d.themeFrame = &w.CreateObject("themeFrame", &d.gameObject());
     d.PrefabMenuItemTheme = &ShopSlotTemplate(w);
+  });
+  // The coin counter every coin payment of the dialogs goes through.
+  Wake<coinReward>(w, "coinReward", [&](coinReward& c) {
+    c.pileOfCoins = &w.CreateObject("pileOfCoins");
+    c.counter = &Part<Text>(w, "counter", nullptr);
   });
   menus = &Wake<MenuCtrl>(w, "MenuCtrl", [&](MenuCtrl& m) {
     m.menuBattle = battle;
