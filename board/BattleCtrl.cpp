@@ -7,6 +7,7 @@
 
 #include "ads/AdsShow.hpp"
 #include "board/MyScriptsAccess.hpp"
+#include "engine/core/Application.hpp"
 #include "engine/core/Input.hpp"
 #include "engine/core/Physics2D.hpp"
 #include "engine/core/Time.hpp"
@@ -105,6 +106,11 @@ void BattleCtrl::Update() {
 
 void BattleCtrl::HandleBackKey() {
   if (!engine::Input::GetBackKeyDown() || LevelPanelShows() || BackKeyDialogShows()) return;
+  if (BoostersPanelShows()) {
+    // The boosters panel is the home screen: there is no game to pause behind it.
+    if (engine::Application::backKeyLeavesFromHome()) engine::Application::Quit();
+    return;
+  }
   if (PauseDialogShows()) {
     OnClickResume();
   } else {
@@ -236,6 +242,9 @@ void BattleCtrl::ToWaittingInputMode() {
 
 void BattleCtrl::ToWaittingStartMode() {
   SetStateOrResumeState(GameSate::WaittingStart);
+  // The tap that leaves the prompt starts play and nothing else: counting from zero again
+  // keeps its release from aiming, as at the first start of the screen.
+  isPlay = 0;
   if (waittingStartTxt != nullptr) waittingStartTxt->SetActive(true);
 }
 
@@ -256,6 +265,12 @@ bool BattleCtrl::PauseDialogShows() const {
 bool BattleCtrl::LevelPanelShows() const {
   const LevelManager* levels = LevelManager::instance;
   return levels != nullptr && levels->levelPanel != nullptr && levels->levelPanel->activeInHierarchy();
+}
+
+bool BattleCtrl::BoostersPanelShows() const {
+  const BoosterController* boosters = BoosterController::instance;
+  return boosters != nullptr && boosters->boostersPanel != nullptr &&
+         boosters->boostersPanel->activeInHierarchy();
 }
 
 bool BattleCtrl::BackKeyDialogShows() const {
@@ -344,9 +359,16 @@ void BattleCtrl::OnClickRestart() {
 void BattleCtrl::OnApplicationPause(bool paused) {
   if (paused) {
     SaveGameData();
-  } else {
-    ClearGameData();
+    return;
   }
+  ClearGameData();
+  // The board would sink at once under a player who may not be looking yet.
+  if (IsBoardMoving()) OnClickPause();
+}
+
+bool BattleCtrl::IsBoardMoving() const {
+  const bool inPlay = curGameState == GameSate::WaittingInput || curGameState == GameSate::ProcessingInput;
+  return inPlay && !LevelPanelShows() && !AnyDialogShows();
 }
 
 void BattleCtrl::OnApplicationQuit() { SaveGameData(); }

@@ -203,6 +203,8 @@ class BattleCtrl : public engine::Cloneable<BattleCtrl> {
   void ClosePauseDialog();
   // The dialogs under which the back key neither pauses nor resumes.
   bool BackKeyDialogShows() const;
+  bool BoostersPanelShows() const;
+  bool IsBoardMoving() const;  // in play with nothing over the board
   bool AnyDialogShows() const;
   // While the pause dialog or the level panel holds the battle, what the battle does
   // meanwhile (a turn that ends, a congratulation closed) sets the state to resume to.

@@ -12,6 +12,7 @@ struct AppState {
   Application::UrlOpener opener = nullptr;
   void* user = nullptr;
   bool quit = false;
+  bool backLeavesFromHome = false;
 };
 
 AppState& State() {
@@ -81,5 +82,9 @@ void Application::SetUrlOpener(UrlOpener opener, void* user) {
 void Application::Quit() { State().quit = true; }
 bool Application::quitRequested() { return State().quit; }
 void Application::ClearQuitRequest() { State().quit = false; }
+
+void Application::SetBackKeyLeavesFromHome(bool leaves) { State().backLeavesFromHome = leaves; }
+
+bool Application::backKeyLeavesFromHome() { return State().backLeavesFromHome; }
 
 }  // namespace engine

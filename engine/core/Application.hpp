@@ -20,6 +20,11 @@ struct Application {
   static void Quit();
   static bool quitRequested();
   static void ClearQuitRequest();
+
+  // Whether the back key on the game's home screen leaves the app: true on a phone, where
+  // back is how a player leaves; false on the desktop, where Escape must not close the window.
+  static void SetBackKeyLeavesFromHome(bool leaves);
+  static bool backKeyLeavesFromHome();
 };
 
 }  // namespace engine

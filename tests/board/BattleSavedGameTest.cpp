@@ -133,7 +133,9 @@ TEST_F(BattleSavedGameTest, ComingBackWithoutAKillEmptiesTheStoreAndChangesNothi
   host->ComeToForeground();
   EXPECT_EQ(Stored(), "");
   EXPECT_EQ(Take(), before);
-  EXPECT_EQ(battle().curGameState, GameSate::WaittingInput);
+  // The game goes on in memory, waiting under the pause dialog for the player to look.
+  EXPECT_EQ(battle().curGameState, GameSate::Pause);
+  EXPECT_EQ(battle().prevGameState, GameSate::WaittingInput);
 }
 
 TEST_F(BattleSavedGameTest, NothingIsStoredBeforeTheFirstTurnOfTheScreen) {
