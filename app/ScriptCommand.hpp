@@ -38,6 +38,7 @@ enum class ScriptVerb {
   Coin,
   Empty,
   Bullet,
+  Theme,
   Pref,
   PrefText,
   Dump,
@@ -71,7 +72,7 @@ struct ScriptCommand {
   ScriptVerb verb = ScriptVerb::Dump;
   float x = 0, y = 0;       // pointer verbs: world units of the main camera
   int row = 0, col = 0;     // board set-up
-  std::int32_t value = 0;   // place, bullet, pref
+  std::int32_t value = 0;   // place, bullet, pref, theme
   std::int64_t frames = 0;  // frames
   double seconds = 0;       // step, wait
   std::uint64_t seed = 0;

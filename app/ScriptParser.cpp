@@ -8,6 +8,7 @@
 #include "app/ScriptCondition.hpp"
 #include "app/ScriptNumbers.hpp"
 #include "board/BattleCtrl.hpp"
+#include "menus/Theme.hpp"
 
 namespace app {
 
@@ -143,6 +144,14 @@ std::string ReadPlace(const Arguments& a, ScriptCommand& c) {
 
 std::string ReadBullet(const Arguments& a, ScriptCommand& c) { return ReadBlockValue(a.words[0], c); }
 
+std::string ReadTheme(const Arguments& a, ScriptCommand& c) {
+  std::int64_t id = 0;
+  const std::string error =
+      ReadWhole(a.words[0], "the theme", 0, static_cast<std::int64_t>(ThemeId::Theme7), id);
+  c.value = static_cast<std::int32_t>(id);
+  return error;
+}
+
 std::string ReadPref(const Arguments& a, ScriptCommand& c) {
   std::int64_t value = 0;
   c.name = std::string(a.words[0]);
@@ -172,7 +181,7 @@ std::string ReadUntil(const Arguments& a, ScriptCommand& c) {
 
 constexpr std::size_t kAnyCount = std::numeric_limits<std::size_t>::max();
 
-constexpr std::array<VerbRule, 24> kRules{{
+constexpr std::array<VerbRule, 25> kRules{{
     {"seed", ScriptVerb::Seed, "seed N", 1, 1, ReadSeed},
     {"step", ScriptVerb::Step, "step SECONDS", 1, 1, ReadStep},
     {"frames", ScriptVerb::Frames, "frames N", 1, 1, ReadFrames},
@@ -191,6 +200,7 @@ constexpr std::array<VerbRule, 24> kRules{{
     {"coin", ScriptVerb::Coin, "coin ROW COL", 2, 2, ReadCell},
     {"empty", ScriptVerb::Empty, "empty ROW COL", 2, 2, ReadCell},
     {"bullet", ScriptVerb::Bullet, "bullet VALUE", 1, 1, ReadBullet},
+    {"theme", ScriptVerb::Theme, "theme ID", 1, 1, ReadTheme},
     {"pref", ScriptVerb::Pref, "pref KEY INT", 2, 2, ReadPref},
     {"pref-text", ScriptVerb::PrefText, "pref-text KEY TEXT...", 1, kAnyCount, ReadPrefText},
     {"dump", ScriptVerb::Dump, "dump", 0, 0, nullptr},

@@ -83,7 +83,8 @@ StepResult ScriptRunner::Run(const ScriptCommand& c) {
     case ScriptVerb::Place:
     case ScriptVerb::Coin:
     case ScriptVerb::Empty:
-    case ScriptVerb::Bullet: return SetUp(c);
+    case ScriptVerb::Bullet:
+    case ScriptVerb::Theme: return SetUp(c);
     case ScriptVerb::Pref: host_.store().SetInt(c.name, c.value); return Next();
     case ScriptVerb::PrefText: host_.store().SetString(c.name, c.text); return Next();
     case ScriptVerb::Dump: return Dump();
@@ -152,6 +153,7 @@ StepResult ScriptRunner::SetUp(const ScriptCommand& c) {
     case ScriptVerb::Place: error = board_setup::PlaceBlock(*battle, c.row, c.col, c.value); break;
     case ScriptVerb::Coin: error = board_setup::PlaceCoin(*battle, c.row, c.col); break;
     case ScriptVerb::Empty: board_setup::EmptyCell(*battle, c.row, c.col); break;
+    case ScriptVerb::Theme: error = board_setup::UseTheme(c.value); break;
     default: error = board_setup::SetBullet(*battle, c.value); break;
   }
   return error.empty() ? Next() : Invalid(error);

@@ -12,6 +12,7 @@
 #include "engine/store/JsonNesting.hpp"
 #include "menus/BoosterController.hpp"
 #include "menus/CoinReward.hpp"
+#include "menus/FinalPanelCtrl.hpp"
 #include "menus/FirstGameTapHand.hpp"
 #include "menus/LevelManager.hpp"
 #include "menus/MenuCtrl.hpp"
@@ -173,8 +174,15 @@ Json SoundIconOf(const engine::Image* on) {
   return on == nullptr ? Json(nullptr) : Json(on->enabled() ? "on" : "off");
 }
 
+const FinalPanelCtrl* FinalPanelOf() {
+  const BattleCtrl* battle = BattleCtrl::Instance();
+  if (battle == nullptr || battle->gameOverPanel == nullptr) return nullptr;
+  return battle->gameOverPanel->GetComponent<FinalPanelCtrl>();
+}
+
 Json WidgetsOf() {
   const MenuCtrl* menus = MenuCtrl::Instance();
+  const FinalPanelCtrl* finalPanel = FinalPanelOf();
   const FirstGameTapHand* tapHand = FirstGameTapHand::instance;
   const MenuGameOverCtrl* gameOver = menus == nullptr ? nullptr : menus->menuGameOver;
   Json widgets = Json::object();
@@ -186,6 +194,9 @@ Json WidgetsOf() {
   widgets["gameOverSound"] = gameOver == nullptr ? Json(nullptr) : SoundIconOf(gameOver->soundOnImg);
   widgets["cover"] = gameOver == nullptr ? Json(nullptr) : Json(Rounded(gameOver->cover->color().a));
   widgets["tapHand"] = tapHand == nullptr ? Json(nullptr) : Json(tapHand->shown());
+  widgets["howToPlay"] = ActiveIn(tapHand, &FirstGameTapHand::hint);
+  widgets["newBest"] = ActiveIn(finalPanel, &FinalPanelCtrl::newBest);
+  widgets["bestBlock"] = TextIn(finalPanel, &FinalPanelCtrl::bestBlockTxt);
   return widgets;
 }
 

@@ -63,6 +63,7 @@ void BattleCtrl::Start() {
   if (shooterBg != nullptr && engine::Color::FromHtml("#0E0E0E", launcher)) shooterBg->SetColor(launcher);
   if (!Prefs::HasKey("Setting_KeyCoin")) Prefs::SetInt("Setting_KeyCoin", 50);
   const int record = Setting::GetRecord();
+  recordAtStart = record;
   boardMoveDownSpeed = record < ScoreMilestone2 ? BoardMoveDownMilestone1Speed : BoardMoveDownMilestone2Speed;
   scoreTxt->SetText(std::to_string(scoreVal));
   recordTxt->SetText(std::to_string(record));
@@ -124,6 +125,7 @@ void BattleCtrl::ResetBoosterKeys() {
 
 bool BattleCtrl::HandleGameOverTest() {
   if (curGameState != GameSate::WaittingInput || !IsGameOver()) return false;
+  highestBlock = std::max(highestBlock, HighestOnBoard());
   ResetBoosterKeys();
   AdsShow::instance->ShowInterstitial("interstitial_loss");
   curGameState = GameSate::GameOver;
@@ -364,6 +366,16 @@ void BattleCtrl::OnApplicationPause(bool paused) {
   ClearGameData();
   // The board would sink at once under a player who may not be looking yet.
   if (IsBoardMoving()) OnClickPause();
+}
+
+int BattleCtrl::HighestOnBoard() const {
+  int highest = 0;
+  for (const auto& row : board) {
+    for (const BlockCtrl* block : row) {
+      if (block != nullptr && !block->isCoin) highest = std::max(highest, block->curNumber);
+    }
+  }
+  return highest;
 }
 
 bool BattleCtrl::IsBoardMoving() const {

@@ -95,6 +95,10 @@ class BattleCtrl : public engine::Cloneable<BattleCtrl> {
 
   // --- state
   GameSate curGameState = GameSate::WaittingStart;
+  // The record as this screen found it, and the highest value the board held in this
+  // game (taken when the game ends): the final panel tells a new best from them.
+  int recordAtStart = 0;
+  int highestBlock = 0;
   GameSate prevGameState = GameSate::WaittingStart;
   int isPlay = 0;
   bool isMouseDown = false;
@@ -205,6 +209,7 @@ class BattleCtrl : public engine::Cloneable<BattleCtrl> {
   bool BackKeyDialogShows() const;
   bool BoostersPanelShows() const;
   bool IsBoardMoving() const;  // in play with nothing over the board
+  int HighestOnBoard() const;
   bool AnyDialogShows() const;
   // While the pause dialog or the level panel holds the battle, what the battle does
   // meanwhile (a turn that ends, a congratulation closed) sets the state to resume to.

@@ -71,7 +71,10 @@ void BattleCtrl::NextBlock() {
   if (defaultBlock->childCount() > 0) {
     if (auto* digits = defaultBlock->GetChild(0)->GetComponent<NumberCtrl>()) {
       digits->SetValue(std::to_string(rand));
-      digits->SetSortingLayerBeforeShooting();  // drawn over the preview's face
+      // Over the preview's face, and with it under the bullet when the bullet slides by.
+      for (engine::GameObject* digit : digits->digits) {
+        if (auto* glyph = digit->GetComponent<engine::SpriteRenderer>()) glyph->SetSortingLayer("Preview");
+      }
     }
   }
   if (auto* sprite = defaultBlock->GetComponent<engine::SpriteRenderer>()) {

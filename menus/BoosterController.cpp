@@ -48,7 +48,7 @@ void BoosterController::NextBlock(std::string_view type) {
 
 bool BoosterController::TryPay() {
   if (Setting::GetCoin() < BoosterPrice) {
-    ShowNotice("Not Enough Coins");
+    ShowNotice(NotEnoughCoins);
     return false;
   }
   coinReward::instance->ChangeBalance(-BoosterPrice);

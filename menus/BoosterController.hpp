@@ -16,6 +16,7 @@ class BoosterController : public engine::Cloneable<BoosterController> {
  public:
   static constexpr int BoosterPrice = 100;
   static constexpr float NotiDuration = 3.0f;  // seconds the notice stays
+  static constexpr const char* NotEnoughCoins = "Not Enough Coins";
 
   // Set when it is created.
   static inline BoosterController* instance = nullptr;
@@ -39,6 +40,8 @@ class BoosterController : public engine::Cloneable<BoosterController> {
   void Booster2();
   void PlayGameNow();
   void PlayClickAudio();
+  // The notice under the dialogs, for a button that cannot act: it says why for a while.
+  void ShowNotice(std::string_view text);
   // Hides the notice after NotiDuration; each start runs on its own.
   engine::Routine FadeTxt();
   void RateUs();
@@ -53,5 +56,4 @@ class BoosterController : public engine::Cloneable<BoosterController> {
  private:
   // Pays for a booster with coins, or shows the notice when the balance is too low.
   bool TryPay();
-  void ShowNotice(std::string_view text);
 };

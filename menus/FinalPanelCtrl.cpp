@@ -3,17 +3,42 @@
 #include <string>
 
 #include "board/BattleCtrl.hpp"
+#include "board/BlockCtrl.hpp"
 #include "engine/core/World.hpp"
+#include "menus/ThemeCtrl.hpp"
 #include "services/Setting.hpp"
 
 void FinalPanelCtrl::OnEnable() {
-  if (const BattleCtrl* battle = BattleCtrl::Instance(); battle != nullptr && scoreTxt != nullptr) {
-    scoreTxt->SetText(std::to_string(battle->scoreVal));
-  }
+  const BattleCtrl* battle = BattleCtrl::Instance();
+  if (battle != nullptr && scoreTxt != nullptr) scoreTxt->SetText(std::to_string(battle->scoreVal));
   if (recordTxt != nullptr) recordTxt->SetText(std::to_string(Setting::GetRecord()));
+  const bool beatRecord =
+      battle != nullptr && battle->scoreVal > 0 && battle->scoreVal > battle->recordAtStart;
+  if (title != nullptr) title->SetActive(!beatRecord);
+  if (newBest != nullptr) newBest->SetActive(beatRecord);
+  ShowBestBlock(battle != nullptr ? battle->highestBlock : 0);
+}
+
+void FinalPanelCtrl::ShowBestBlock(int value) {
+  if (bestBlock == nullptr || bestBlockTxt == nullptr) return;
+  bestBlock->gameObject().SetActive(value > 0);
+  const ThemeCtrl* themes = ThemeCtrl::Instance();
+  if (value <= 0 || themes == nullptr) return;
+  const Theme& theme = themes->CurTheme();
+  const int index = BlockCtrl::ColorIndexOf(value, static_cast<int>(theme.blockColors.size()));
+  bestBlock->SetColor(theme.blockColors[static_cast<std::size_t>(index)].blockColorAbove);
+  const std::string text = std::to_string(value);
+  bestBlockTxt->SetText(text);
+  bestBlockTxt->SetColor(theme.numberColor);
+  // As on the board: longer numbers in smaller digits, so every value fits its face.
+  bestBlockTxt->fontSize = text.size() <= 3 ? 34.0f : text.size() == 4 ? 27.0f : 21.0f;
 }
 
 void FinalPanelCtrl::RemapReferences(const engine::CloneMap& map) {
   map.Remap(scoreTxt);
   map.Remap(recordTxt);
+  map.Remap(title);
+  map.Remap(newBest);
+  map.Remap(bestBlock);
+  map.Remap(bestBlockTxt);
 }

@@ -21,6 +21,7 @@ void FirstGameTapHand::Update() {
   if (wanted != shown_) {
     shown_ = wanted;
     sinceTap_ = 0;
+    if (hint != nullptr) hint->SetActive(wanted);
     if (wanted) {
       tapHand->Show();
     } else {
@@ -38,5 +39,6 @@ void FirstGameTapHand::Update() {
 void FirstGameTapHand::RemapReferences(const engine::CloneMap& map) {
   map.Remap(tapHand);
   map.Remap(prompt);
+  map.Remap(hint);
   for (engine::GameObject*& panel : coveredBy) map.Remap(panel);
 }

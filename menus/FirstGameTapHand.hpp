@@ -17,6 +17,7 @@ class FirstGameTapHand : public engine::Cloneable<FirstGameTapHand> {
 
   HandTapAnimCtrl* tapHand = nullptr;
   engine::GameObject* prompt = nullptr;  // the start prompt
+  engine::GameObject* hint = nullptr;    // how to aim and shoot, shown with the hand
   // Panels that may lie over the prompt (the boosters panel, the pause dialog): while
   // one shows, the hand waits.
   std::vector<engine::GameObject*> coveredBy;

@@ -6,6 +6,7 @@
 #include "board/BattleCtrl.hpp"
 #include "engine/core/World.hpp"
 #include "engine/store/Prefs.hpp"
+#include "menus/BoosterController.hpp"
 #include "menus/CoinReward.hpp"
 #include "menus/ThemeCtrl.hpp"
 #include "services/Setting.hpp"
@@ -43,7 +44,11 @@ void MenuContinueCtrl::OnEnable() {
 void MenuContinueCtrl::OnTouchBtn_WatchAds() { AdsShow::instance->ShowRewardedAd(kRevivePlacement); }
 
 void MenuContinueCtrl::CoinReviveClick() {
-  if (Setting::GetCoin() < RevivePrice) return;
+  if (Setting::GetCoin() < RevivePrice) {
+    if (BoosterController* boosters = BoosterController::instance)
+      boosters->ShowNotice(BoosterController::NotEnoughCoins);
+    return;
+  }
   coinReward::instance->ChangeBalance(-RevivePrice);
   revivePanel->SetActive(false);
   BattleCtrl::Instance()->Continue();

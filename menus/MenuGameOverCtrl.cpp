@@ -104,6 +104,7 @@ void MenuGameOverCtrl::HideRewardBtnWithAnim() {
 void MenuGameOverCtrl::ApplyCurThemeAdditionalWork() {
   const Theme& theme = ThemeCtrl::Instance()->CurTheme();
   crownImg->SetColor(theme.crownColor);
+  if (newBestTxt != nullptr) newBestTxt->SetColor(theme.crownColor);
   // Only the colour: a new theme chosen in the shop must not drop an opaque cover over
   // the final panel the player returns to.
   cover->SetColor(theme.bgColor.WithAlpha(cover->color().a));
@@ -116,6 +117,7 @@ void MenuGameOverCtrl::RemapReferences(const engine::CloneMap& map) {
   map.Remap(soundOffImg);
   map.Remap(cover);
   map.Remap(crownImg);
+  map.Remap(newBestTxt);
   map.Remap(rewardBtnContainer);
   map.Remap(rewardBtn);
   map.Remap(waitting);

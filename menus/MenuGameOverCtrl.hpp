@@ -32,6 +32,7 @@ class MenuGameOverCtrl : public engine::Cloneable<MenuGameOverCtrl, MenuBaseCtrl
   engine::Image* soundOffImg = nullptr;
   engine::Image* cover = nullptr;
   engine::Image* crownImg = nullptr;
+  engine::Text* newBestTxt = nullptr;  // the final panel's NEW BEST!, in the crown's colour
   engine::GameObject* rewardBtnContainer = nullptr;
   engine::GameObject* rewardBtn = nullptr;
   engine::GameObject* waitting = nullptr;  // shown while a rewarded video is asked for

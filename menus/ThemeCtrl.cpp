@@ -19,6 +19,8 @@ void ThemeCtrl::SetTheme(int themeId) {
   // The lower mask hides the blocks behind the launcher, so it stays black in every theme.
   mask2->SetColor(engine::Color::Black());
   border2->SetColor(theme.borderColor);
+  if (ceiling != nullptr) ceiling->SetColor(theme.maskColor);
+  if (ceilingEdge != nullptr) ceilingEdge->SetColor(theme.borderColor);
   ApplyToDialogs();
 }
 
@@ -48,4 +50,6 @@ void ThemeCtrl::RemapReferences(const engine::CloneMap& map) {
   map.Remap(mask2);
   map.Remap(border1);
   map.Remap(border2);
+  map.Remap(ceiling);
+  map.Remap(ceilingEdge);
 }

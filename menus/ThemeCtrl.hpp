@@ -27,6 +27,9 @@ class ThemeCtrl : public engine::Cloneable<ThemeCtrl> {
   engine::SpriteRenderer* mask2 = nullptr;
   engine::SpriteRenderer* border1 = nullptr;
   engine::SpriteRenderer* border2 = nullptr;
+  // The overhang the board hangs from, above its top row, and the rail along its edge.
+  engine::SpriteRenderer* ceiling = nullptr;
+  engine::SpriteRenderer* ceilingEdge = nullptr;
 
   const Theme& CurTheme() const { return themes[static_cast<std::size_t>(curThemeId)]; }
   void SetTheme(int themeId);

@@ -61,7 +61,7 @@ engine::GameObject* MakePoint(engine::World& world, const GameAssets& assets) {
 engine::GameObject* MakePreview(engine::World& world, const GameAssets& assets) {
   engine::GameObject& preview = world.CreateTemplate("DefaultblockObj");
   preview.SetLocalScale({0.7f, 0.7f, 1});
-  AddSprite(preview, assets.Sprite("BlockTopOutline"), "BulletBlockBg", 0);
+  AddSprite(preview, assets.Sprite("BlockTopOutline"), "Preview", -1);
   engine::GameObject& label = world.CreateObject("number", &preview);
   label.AddComponent<NumberCtrl>().source = &assets.digits;
   return &preview;

@@ -84,6 +84,18 @@ struct Ui {
     const Area iconArea{inset, inset, area.width - 2 * inset, area.height - 2 * inset};
     return ui_kit::AddImage(ui_kit::Element(world, name, button, iconArea), S(sprite), Color::White());
   }
+  // A coin amount with its coin: the coin ends just left of the area's middle and the
+  // number starts just right of it, so short and long amounts both sit near the middle.
+  engine::Text& CoinAmount(GameObject& parent, Area area, float size, const char* name = "coinTxt") {
+    GameObject& holder = ui_kit::Element(world, "coinAmount", parent, area);
+    const float coin = size * 1.1f;
+    const float middle = area.width / 2;
+    ui_kit::AddImage(
+        ui_kit::Element(world, "coinIcon", holder, {middle - coin - 6, (area.height - coin) / 2, coin, coin}),
+        S("CoinGold"), Color::White());
+    return ui_kit::AddText(ui_kit::Element(world, name, holder, {middle + 6, 0, middle - 6, area.height}),
+                           "0", size, Color::White(), engine::TextAnchor::MiddleLeft);
+  }
   // The small caption under a round button, saying what it does.
   void Caption(GameObject& parent, std::string_view button, Area area, std::string_view text) {
     ui_kit::Label(world, std::string(button) + "Caption", parent,
@@ -132,6 +144,12 @@ void BuildTapHand(Ui& ui, GameObject& prompt) {
   auto& firstGame = ui.built.controllers->AddComponent<FirstGameTapHand>();
   firstGame.tapHand = &hand;
   firstGame.prompt = &prompt;
+  // Above the prompt: how the game is played, before the tap that starts it.
+  GameObject& overlay = *prompt.parent();
+  firstGame.hint = &ui.ThemedLabel(*overlay.GetComponent<MenuBattleCtrl>(), overlay, "howToPlay",
+                                   {90, 850, 900, 64}, "Drag to aim, lift to shoot", 44)
+                        .gameObject();
+  firstGame.hint->SetActive(false);
 }
 
 // A waiting indicator: the spinner turning, on game time.
@@ -152,8 +170,11 @@ void BuildOverlay(Ui& ui) {
   GameObject& crown = ui_kit::Element(w, "crownImg", overlay, {400, 1752, 50, 42});
   menu.crownImg = &ui_kit::AddImage(crown, ui.S("Crown"), kGold);
   b.recordTxt = &ui.ThemedLabel(menu, overlay, "recordTxt", {456, 1746, 220, 54}, "0", 42);
-  ui_kit::Button(w, "OnClickPause", overlay, {30, 1780, 120, 120}, ui.S("Button"), kGrey, "II",
-                 [&b] { b.OnClickPause(); });
+  // Inside the board's frame, whose sides stand 71 units in from the screen's.
+  const Area pauseArea{92, 1786, 112, 112};
+  GameObject& pause = ui_kit::Button(w, "OnClickPause", overlay, pauseArea, ui.S("RoundButton"), kGrey, "",
+                                     [&b] { b.OnClickPause(); });
+  ui.Icon(pause, pauseArea, "icon", "PauseSign");
   b.waittingStartTxt =
       &ui.ThemedLabel(menu, overlay, "waittingStartTxt", {240, 700, 600, 120}, "TAP TO START", 72)
            .gameObject();
@@ -171,12 +192,14 @@ void BuildOverlay(Ui& ui) {
 void BuildCoinCounter(Ui& ui) {
   engine::World& w = ui.world;
   GameObject& overlay = *ui.world.FindObject("menuBattle");
-  GameObject& holder = ui_kit::Element(w, "coinCounter", overlay, {800, 1790, 260, 100});
-  GameObject& icon = ui_kit::Element(w, "coinIcon", holder, {0, 15, 70, 70});
+  // Inside the board's frame, like the pause button on the other side.
+  GameObject& holder = ui_kit::Element(w, "coinCounter", overlay, {760, 1792, 240, 100});
+  GameObject& icon = ui_kit::Element(w, "coinIcon", holder, {0, 18, 64, 64});
   ui_kit::AddImage(icon, ui.S("CoinGold"), Color::White());
   auto& reward = ui.built.controllers->AddComponent<coinReward>();
   reward.counter =
-      &ui.ThemedLabel(*overlay.GetComponent<MenuBattleCtrl>(), holder, "counter", {80, 0, 180, 100}, "0", 60);
+      &ui.ThemedLabel(*overlay.GetComponent<MenuBattleCtrl>(), holder, "counter", {74, 0, 166, 100}, "0", 54);
+  reward.counter->alignment = engine::TextAnchor::MiddleLeft;
   GameObject& pile = ui_kit::Element(w, "pileOfCoins", overlay, {540, 960, 0, 0});
   for (int i = 0; i < 8; ++i) {
     const float angle = static_cast<float>(i) * 0.785f;
@@ -209,10 +232,15 @@ void BuildLevelBar(Ui& ui) {
   GameObject& box = ui.Box(panel, "levelBox", {140, 700, 800, 560});
   ui_kit::Label(w, "levelTitle", box, {0, 400, 800, 120}, "LEVEL UP!", 84, kGold);
   levels.levelTxt = &ui_kit::Label(w, "levelTxt", box, {0, 270, 800, 130}, "2", 110);
-  levels.coinTxt = &ui_kit::Label(w, "coinTxt", box, {0, 200, 800, 70}, "0", 50);
+  levels.coinTxt = &ui.CoinAmount(box, {0, 196, 800, 70}, 50);
   BattleCtrl& b = ui.battle();
-  ui_kit::Button(w, "OnLevelClickResume", box, {200, 50, 400, 120}, ui.S("Button"), kGreen, "CONTINUE +5",
-                 [&b] { b.OnLevelClickResume(); });
+  // The reward for going on, with the coin it is paid in.
+  GameObject& resume = ui_kit::Button(w, "OnLevelClickResume", box, {130, 50, 540, 120}, ui.S("Button"),
+                                      kGreen, "", [&b] { b.OnLevelClickResume(); });
+  ui_kit::AddText(ui_kit::Element(w, "caption", resume, {60, 0, 354, 120}), "CONTINUE +5", 46, Color::White(),
+                  engine::TextAnchor::MiddleRight);
+  ui_kit::AddImage(ui_kit::Element(w, "coinIcon", resume, {426, 33, 54, 54}), ui.S("CoinGold"),
+                   Color::White());
   panel.SetActive(false);
   levels.levelPanel = &panel;
 
@@ -271,7 +299,13 @@ void BuildBoostersPanel(Ui& ui) {
   PanelButton(ui, boosters, "RateUs", panel, {90, 420, 300, 80}, kGrey, "Rate us", [](B& c) { c.RateUs(); });
   PanelButton(ui, boosters, "Privacy", panel, {690, 420, 300, 80}, kGrey, "Privacy",
               [](B& c) { c.Privacy(); });
+}
 
+// The notice of a button that cannot act (too few coins), over every dialog and below
+// their boxes and buttons, so it hides none of them.
+void BuildNotice(Ui& ui) {
+  engine::World& w = ui.world;
+  BoosterController& boosters = *ui.built.controllers->GetComponent<BoosterController>();
   GameObject& notice = ui_kit::Element(w, "notiObject", *ui.canvas, {190, 330, 700, 100});
   ui_kit::AddImage(notice, ui.S("Button"), {0, 0, 0, 0.75f});
   boosters.NotiTxt = &ui_kit::AddText(ui_kit::Fill(w, "NotiTxt", notice), "", 46, Color::White());
@@ -300,7 +334,7 @@ void BuildPauseAndCongrats(Ui& ui, MenuCtrl& menus) {
   congratsMenu.canvasGroup = &congrats.AddComponent<engine::CanvasGroup>();
   GameObject& popup = ui.ThemedBox(congratsMenu, congrats, "popup", {100, 660, 880, 600});
   congratsMenu.popup = &popup;
-  congratsMenu.congratsTxt = &ui.ThemedLabel(congratsMenu, popup, "congratsTxt", {40, 260, 800, 280}, "", 60);
+  congratsMenu.congratsTxt = &ui.ThemedLabel(congratsMenu, popup, "congratsTxt", {40, 260, 800, 280}, "", 48);
   congratsMenu.speedUpTxt =
       &ui.ThemedLabel(congratsMenu, popup, "speedUpTxt", {40, 200, 800, 60}, "Faster now!", 40);
   congratsMenu.loading = &ui_kit::Element(w, "loading", popup, {40, 200, 800, 60});
@@ -319,8 +353,10 @@ void BuildGameOverReward(Ui& ui, MenuGameOverCtrl& menu, GameObject& dialog) {
   menu.rewardBtnContainer = &container;
   GameObject& reward = ui_kit::ZoomButton(w, "OnTouchBtnReward", container, {0, 0, 600, 150}, ui.S("Button"),
                                           kBlue, "", [m] { m->OnTouchBtnReward(); });
-  ui_kit::Label(w, "rewardCoinTxt", reward, {20, 0, 150, 150}, "+25", 60);
-  GameObject& rewardCoin = ui_kit::Element(w, "rewardCoinIcon", reward, {160, 40, 70, 70});
+  // "+25", its coin and WATCH AD, left to right, clear of the button's round ends.
+  ui_kit::AddText(ui_kit::Element(w, "rewardCoinTxt", reward, {72, 0, 110, 150}), "+25", 54, Color::White(),
+                  engine::TextAnchor::MiddleLeft);
+  GameObject& rewardCoin = ui_kit::Element(w, "rewardCoinIcon", reward, {178, 44, 62, 62});
   ui_kit::AddImage(rewardCoin, ui.S("CoinGold"), Color::White());
   auto& pulse = rewardCoin.AddComponent<ImageAnimation>();
   pulse.duration = 0.6f;
@@ -332,7 +368,8 @@ void BuildGameOverReward(Ui& ui, MenuGameOverCtrl& menu, GameObject& dialog) {
   wobble.duration = 0.12f;
   wobble.delayTime = 1.4f;
   wobble.preDelay = 1.2f;
-  ui_kit::Label(w, "rewardCaption", reward, {245, 0, 330, 150}, "WATCH AD", 50);
+  ui_kit::AddText(ui_kit::Element(w, "rewardCaption", reward, {256, 0, 280, 150}), "WATCH AD", 44,
+                  Color::White(), engine::TextAnchor::MiddleLeft);
   menu.rewardBtn = &reward;
   GameObject& waitting = ui_kit::Element(w, "waitting", container, {0, 0, 600, 150});
   Spinner(ui, waitting, {255, 30, 90, 90});
@@ -357,7 +394,7 @@ MenuGameOverCtrl& BuildGameOverDialog(Ui& ui, GameObject& finalPanel, GameObject
   auto& menu = dialog.AddComponent<MenuGameOverCtrl>();
   menu.bgToChangeColor = finalBox.GetComponent<engine::Image>();
   menu.crownImg =
-      &ui_kit::AddImage(ui_kit::Element(w, "crownImg", dialog, {430, 1208, 60, 52}), ui.S("Crown"), kGold);
+      &ui_kit::AddImage(ui_kit::Element(w, "crownImg", dialog, {262, 1208, 60, 52}), ui.S("Crown"), kGold);
 
   GameObject& balance = ui_kit::Element(w, "coinBalance", dialog, {680, 1560, 300, 90});
   GameObject& target = ui_kit::Element(w, "animCoinTarget", balance, {0, 10, 70, 70});
@@ -391,16 +428,27 @@ GameObject& BuildFinalPanel(Ui& ui, MenuCtrl& menus) {
   panel.AddComponent<MyGameOver>();
   GameObject& box = ui.Box(panel, "gameOverBox", {140, 840, 800, 700});
   engine::Text& title = ui_kit::Label(w, "gameOverTitle", box, {0, 570, 800, 110}, "GAME OVER", 84);
+  texts.title = &title.gameObject();
+  texts.newBest = &ui_kit::Label(w, "newBest", box, {0, 570, 800, 110}, "NEW BEST!", 84, kGold).gameObject();
+  texts.newBest->SetActive(false);
   texts.scoreTxt = &ui_kit::Label(w, "finalScoreTxt", box, {0, 440, 800, 130}, "0", 110);
-  // The record just right of the dialog's crown.
-  texts.recordTxt = &ui_kit::AddText(ui_kit::Element(w, "finalRecordTxt", box, {370, 350, 300, 70}), "0", 56,
+  // The record just right of the dialog's crown, on the left half of the row; the
+  // game's highest block on the right half.
+  texts.recordTxt = &ui_kit::AddText(ui_kit::Element(w, "finalRecordTxt", box, {200, 350, 220, 70}), "0", 56,
                                      Color::White(), engine::TextAnchor::MiddleLeft);
-  ui_kit::Button(w, "OnClickRestart", box, {170, 190, 460, 130}, ui.S("Button"), kGreen, "PLAY AGAIN",
+  GameObject& bestBlock = ui_kit::Element(w, "bestBlock", box, {450, 346, 78, 78});
+  texts.bestBlock = &ui_kit::AddImage(bestBlock, ui.S("BlockTopOutline"), Color::White());
+  texts.bestBlockTxt = &ui_kit::AddText(ui_kit::Fill(w, "bestBlockTxt", bestBlock), "", 34, Color::Black());
+  engine::Text& bestCaption =
+      ui_kit::AddText(ui_kit::Element(w, "bestBlockCaption", bestBlock, {92, 0, 200, 78}), "best block", 34,
+                      Color::White(), engine::TextAnchor::MiddleLeft);
+  ui_kit::Button(w, "OnClickRestart", box, {130, 190, 540, 130}, ui.S("Button"), kGreen, "PLAY AGAIN",
                  [&b] { b.OnClickRestart(); });
   ui_kit::Button(w, "OnClickHome", box, {200, 40, 400, 120}, ui.S("Button"), kGrey, "HOME",
                  [&b] { b.OnClickHome(); });
   MenuGameOverCtrl& gameOver = BuildGameOverDialog(ui, panel, box);
-  gameOver.textsToChangeColor = {&title, texts.scoreTxt, texts.recordTxt};
+  gameOver.textsToChangeColor = {&title, texts.scoreTxt, texts.recordTxt, &bestCaption};
+  gameOver.newBestTxt = texts.newBest->GetComponent<engine::Text>();
   menus.menuGameOver = &gameOver;
   panel.SetActive(false);
   return panel;
@@ -418,7 +466,8 @@ void BuildContinue(Ui& ui, MenuCtrl& menus, GameObject& finalPanel) {
   menu.scoreTxt = &ui.ThemedLabel(menu, revive, "scoreTxt", {0, 540, 880, 110}, "0", 90);
   GameObject& timer = ui_kit::Element(w, "filledTimerImage", revive, {240, 520, 400, 16});
   menu.filledTimerImage = &ui_kit::AddImage(timer, ui.S("Pixel"), Color::White());
-  menu.coinVal = &ui.ThemedLabel(menu, revive, "coinVal", {0, 440, 880, 70}, "0", 50);
+  menu.coinVal = &ui.CoinAmount(revive, {0, 440, 880, 70}, 50, "coinVal");
+  menu.textsToChangeColor.push_back(menu.coinVal);
   MenuContinueCtrl* m = &menu;
   ui_kit::Button(w, "CoinReviveClick", revive, {140, 290, 600, 130}, ui.S("Button"), kOrange, "100 coins",
                  [m] { m->CoinReviveClick(); });
@@ -473,6 +522,7 @@ void BuildBattleUi(engine::World& world, const GameAssets& assets, BattleWorld& 
   BuildPauseAndCongrats(ui, menus);
   BuildContinue(ui, menus, finalPanel);
   BuildGameOverRateTheme(ui, menus);
+  BuildNotice(ui);
   // The tap hand waits while a panel lies over the start prompt.
   built.controllers->GetComponent<FirstGameTapHand>()->coveredBy = {
       world.FindObject("boostersPanel"), &menus.menuPause->gameObject(), world.FindObject("levelPanel")};

@@ -25,6 +25,47 @@ engine::SpriteRenderer& Sprite(engine::World& world, const char* name, engine::G
   return sprite_kit::AddSprite(object, sprite, layer, order, color);
 }
 
+// Above the top row the board hangs from a solid overhang, so no empty cell shows where
+// no shot can go. It reaches far above the screen, whatever the board's height.
+void MakeCeiling(engine::World& world, ThemeCtrl& themes, engine::GameObject& boardTrans,
+                 const engine::Sprite* pixel) {
+  constexpr float kHeight = 40;
+  constexpr float kWidth = 12.4f;  // from border to border
+  constexpr float kEdge = 0.14f;
+  // Over the tiles of those rows and the aiming highlight, which ends at the top row.
+  themes.ceiling = &Sprite(world, "ceiling", &boardTrans, pixel, "Board", 5,
+                           {0, BattleCtrl::BoardLocalYStart + kHeight / 2, 0});
+  themes.ceiling->drawSize = engine::Vec2{kWidth, kHeight};
+  themes.ceilingEdge = &Sprite(world, "ceilingEdge", &boardTrans, pixel, "Board", 6,
+                               {0, BattleCtrl::BoardLocalYStart + kEdge / 2, 0});
+  themes.ceilingEdge->drawSize = engine::Vec2{kWidth, kEdge};
+}
+
+// The next block's slot sits in the launcher row, left of the bullet's home column, with
+// its caption further left. The board lays the slot's parts out in the holder's space,
+// which is raised so the slot lands on the launcher row instead of under it: the band
+// below the launcher stays free for the bottom banner.
+void MakeNextSlot(engine::World& world, const GameAssets& assets, BattleCtrl& battle) {
+  constexpr float kRaise = 2.55f;
+  engine::GameObject& holder = world.CreateObject("nextSlot");
+  holder.SetLocalPosition({0, kRaise, 0});
+  battle.nextBlockP = &world.CreateObject("nextBlockP", &holder);
+  const engine::Color dim{1, 1, 1, 0.15f};
+  battle.blankBlock =
+      &Sprite(world, "blankBlock", &holder, assets.Sprite("BlockTopOutline"), "Preview", 0, {}, dim)
+           .gameObject();
+  battle.blankBlock->SetLocalScale({0.7f, 0.7f, 1});
+  // While the next block is hidden, its slot says so.
+  Sprite(world, "unknown", battle.blankBlock, assets.Sprite("QuestionMark"), "Preview", 1, {0, 0.03f, 0},
+         {1, 1, 1, 0.55f});
+  battle.nextCtxt = &world.CreateObject("nextCtxt", &holder);
+  // The caption's right end a little left of the slot's left edge.
+  Sprite(world, "caption", battle.nextCtxt, assets.Sprite("NextCaption"), "Preview", 0, {0.44f, 0, 0},
+         {1, 1, 1, 0.6f})
+      .gameObject()
+      .SetLocalScale({0.85f, 0.85f, 1});
+}
+
 engine::Camera& MakeCamera(engine::World& world) {
   engine::GameObject& object = world.CreateObject("Main Camera");
   object.SetLocalPosition({0, 0, -10});
@@ -90,6 +131,7 @@ BattleWorld BattleWorld::Build(engine::World& world, const GameAssets& assets, c
   themes.mask1->drawSize = engine::Vec2{12.4f, 26};
   themes.mask2 = &Sprite(world, "mask2", nullptr, pixel, "BlockDigit", 100, {0, -11.3f, 0});
   themes.mask2->drawSize = engine::Vec2{14.4f, 3.9f};
+  MakeCeiling(world, themes, boardTrans, pixel);
 
   auto& battle = controllers.AddComponent<BattleCtrl>();
   built.battle = &battle;
@@ -102,12 +144,7 @@ BattleWorld BattleWorld::Build(engine::World& world, const GameAssets& assets, c
   battle.highlight = &Sprite(world, "highlight", nullptr, assets.Sprite("Highlight"), "Board", 1,
                              {0, 1.7f, 0}, {1, 1, 1, 0.35f})
                           .gameObject();
-  battle.blankBlock = &Sprite(world, "blankBlock", nullptr, assets.Sprite("BlockTopOutline"), "BulletBlockBg",
-                              0, {-2.64f, -11.5f, 0}, {1, 1, 1, 0.15f})
-                           .gameObject();
-  battle.blankBlock->SetLocalScale({0.7f, 0.7f, 1});
-  battle.nextBlockP = &world.CreateObject("nextBlockP");
-  battle.nextCtxt = &world.CreateObject("nextCtxt");
+  MakeNextSlot(world, assets, battle);
   battle.DefaultblockObj = t.preview;
   battle.comboObj = t.combo;
   battle.particle = t.particle;

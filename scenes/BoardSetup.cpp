@@ -1,6 +1,9 @@
 #include "scenes/BoardSetup.hpp"
 
+#include <string>
+
 #include "board/BattleCtrl.hpp"
+#include "menus/ThemeCtrl.hpp"
 #include "services/PoolCtrl.hpp"
 
 namespace board_setup {
@@ -33,6 +36,15 @@ void EmptyCell(BattleCtrl& battle, int row, int col) { battle.RemoveSelected(row
 std::string SetBullet(BattleCtrl& battle, int value) {
   if (battle.curBullet == nullptr) return "there is no bullet in the launcher yet (press PLAY first)";
   battle.SetBulletNumber(value);
+  return {};
+}
+
+std::string UseTheme(int id) {
+  ThemeCtrl* themes = ThemeCtrl::Instance();
+  if (themes == nullptr) return "the battle has no theme controller";
+  if (id < 0 || static_cast<std::size_t>(id) >= themes->themes.size())
+    return "there is no theme " + std::to_string(id);
+  themes->SetTheme(id);
   return {};
 }
 

@@ -15,5 +15,8 @@ std::string PlaceBlock(BattleCtrl& battle, int row, int col, int value);
 std::string PlaceCoin(BattleCtrl& battle, int row, int col);
 void EmptyCell(BattleCtrl& battle, int row, int col);
 std::string SetBullet(BattleCtrl& battle, int value);
+// The whole screen takes theme `id` at once, as after a choice in the shop; blocks already
+// on the board keep their colours until their value changes.
+std::string UseTheme(int id);
 
 }  // namespace board_setup

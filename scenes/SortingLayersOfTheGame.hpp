@@ -3,9 +3,11 @@
 
 namespace battle_layers {
 
-inline constexpr const char* kOrder[] = {"Default",          "Background", "Board",
-                                         "BlockBg",          "BlockDigit", "BulletBlockBg",
-                                         "BulletBlockDigit", "Effects"};
+// "Preview" holds the next block's slot beside the launcher: over the launcher's
+// backdrop, under the bullet that slides across it while the player aims.
+inline constexpr const char* kOrder[] = {"Default",       "Background",       "Board",
+                                         "BlockBg",       "BlockDigit",       "Preview",
+                                         "BulletBlockBg", "BulletBlockDigit", "Effects"};
 
 void Apply();
 

@@ -8,6 +8,7 @@
 #include "scenes/SpriteFactoryCoin.hpp"
 #include "scenes/SpriteFactoryDialogIcons.hpp"
 #include "scenes/SpriteFactoryIcons.hpp"
+#include "scenes/SpriteFactoryLauncher.hpp"
 #include "scenes/SpriteFactoryShop.hpp"
 #include "scenes/SpriteFactoryWidgets.hpp"
 #include "scenes/ThemeTable.hpp"
@@ -51,6 +52,9 @@ const Picture kPictures[] = {
     {"HandTap", {1.8f, 2.2f}, 80, widget_pictures::PaintHandTap},
     {"TapRing", {1.2f, 1.2f}, 80, widget_pictures::PaintTapRing},
     {"Spinner", {1, 1}, 96, widget_pictures::PaintSpinner},
+    {"NextCaption", {2.0f, 0.56f}, 100, launcher_pictures::PaintNextCaption},
+    {"QuestionMark", {1, 1}, 96, launcher_pictures::PaintQuestionMark},
+    {"PauseSign", {1, 1}, 128, launcher_pictures::PaintPauseSign},
     {"ShopMystery",
      {shop_pictures::kSize, shop_pictures::kSize},
      shop_pictures::kPixelsPerUnit,

@@ -34,11 +34,13 @@ struct Shop {
 };
 
 void BuildPriceTag(Shop& shop, GameObject& slot, MenuItemThemeCtrl& item) {
-  GameObject& tag = ui_kit::Element(shop.world, "coinContainer", slot, {25, 14, 180, 56});
+  GameObject& tag = ui_kit::Element(shop.world, "coinContainer", slot, {20, 14, 190, 56});
   ui_kit::AddImage(tag, shop.S("Button"), kPriceTag);
-  ui_kit::AddImage(ui_kit::Element(shop.world, "coinIcon", tag, {16, 10, 36, 36}), shop.S("CoinGold"),
+  ui_kit::AddImage(ui_kit::Element(shop.world, "coinIcon", tag, {14, 10, 36, 36}), shop.S("CoinGold"),
                    Color::White());
-  item.coinTxt = &ui_kit::Label(shop.world, "coinTxt", tag, {56, 0, 108, 56}, "1000", 36, kGold);
+  // The price starts right of the coin and keeps clear of the tag's round end.
+  item.coinTxt = &ui_kit::AddText(ui_kit::Element(shop.world, "coinTxt", tag, {58, 0, 110, 56}), "1000", 34,
+                                  kGold, engine::TextAnchor::MiddleLeft);
   item.coinContainer = &tag;
 }
 

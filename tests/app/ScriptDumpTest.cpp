@@ -56,7 +56,8 @@ const std::vector<std::string> kDialogs = {"menuBattle",    "menuCongrats", "men
 const std::vector<std::string> kTexts = {"scoreTxt",    "recordTxt",       "counter",    "NotiTxt",
                                          "congratsTxt", "gameOverCoinTxt", "shopCoinTxt"};
 const std::vector<std::string> kWidgets = {"neverRateBtn",  "rewardBtn", "waitting", "pauseSound",
-                                           "gameOverSound", "cover",     "tapHand"};
+                                           "gameOverSound", "cover",     "tapHand",  "howToPlay",
+                                           "newBest",       "bestBlock"};
 
 std::vector<std::string> KeysOf(const Json& object) {
   std::vector<std::string> keys;

@@ -83,3 +83,41 @@ TEST(ScriptGameOver, EveryTenthPlayTheCoverAsksForARatingUntilThePlayerAnswersFo
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ScriptGameOver, AGameThatBeatsTheRecordEndsWithNewBestAndItsHighestBlock) {
+  struct Case {
+    const char* name;
+    std::string lead;
+    bool newBest;
+  };
+  // The record counts as the screen found it: the home button loads the screen again.
+  const std::string recordOf5000 =
+      "pref Setting_KeyRecord 5000\nclick PlayGameNow\nwait 0.3\nclick OnClickPause\nclick "
+      "OnClickHome\nframes 3\n";
+  // The merge of two 256s scores 512.
+  const Case cases[] = {{"a first record", "", true}, {"short of the record", recordOf5000, false}};
+  for (const Case& c : cases) {
+    const std::string script = c.lead + StartOfGame() + "place 0 1 256\nbullet 256\n" +
+                               script_test::ShotAt(1) + GiveUp() +
+                               "wait 1.1\nexpect dialogs.gameOverPanel == true\n"
+                               "expect widgets.newBest == " +
+                               (c.newBest ? "true" : "false") + "\nexpect widgets.bestBlock == 512\n";
+    const script_test::ScriptRun run = RunText(script);
+    EXPECT_EQ(run.code, 0) << c.name << ": " << run.err;
+  }
+}
+
+TEST(ScriptGameOver, AContinueWithTooFewCoinsSaysWhyAndLeavesTheOfferOpen) {
+  const script_test::ScriptRun run =
+      RunText("pref Setting_KeyCoin 60\n" + StartOfGame() +
+              "place 19 2 8\nuntil dialogs.menuContinue == true 20\n"
+              "click CoinReviveClick\n"
+              "expect dialogs.notiObject == true\n"
+              "expect dialogs.menuContinue == true\nexpect coins == 60\nexpect state == GameOver\ndump\n");
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(DumpsOf(run).back()["texts"]["NotiTxt"], "Not Enough Coins");
+}
+
+}  // namespace

@@ -94,13 +94,15 @@ TEST_F(BattleRenderTest, BlocksShowTheFaceColourOfTheirValue) {
   }
 }
 
-TEST_F(BattleRenderTest, EmptyCellsShowTheTileAndTheSidesTheBackground) {
+TEST_F(BattleRenderTest, AboveTheTopRowTheCeilingShowsAndTheSidesTheBackground) {
   Draw();
-  const Rgba8 tile =
-      Tinted(TexelAt(*BattleScreen::Assets().Sprite("Tile"), kTileSample), theme().placeholderColor);
-  // The middle column carries the aiming highlight over its tiles.
-  for (const int col : {0, 1, 3, 4}) {
-    EXPECT_TRUE(Near(PixelAt(screen_.ScreenOfCell(-1, col, kTileSample)), tile)) << "column " << col;
+  // One solid overhang in the theme's colour: no cell shape, and no aiming highlight on it.
+  const Rgba8 ceiling = Tinted({255, 255, 255, 255}, theme().maskColor);
+  for (const int col : {0, 1, 2, 3, 4}) {
+    for (const int row : {-1, -2}) {
+      EXPECT_TRUE(Near(PixelAt(screen_.ScreenOfCell(row, col, kTileSample)), ceiling))
+          << "row " << row << ", column " << col;
+    }
   }
   const Rgba8 background = Tinted({255, 255, 255, 255}, theme().bgColor);
   for (const float y : {-6.0f, 0.0f, 6.0f}) {
