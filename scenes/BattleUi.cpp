@@ -301,12 +301,12 @@ void BuildBoostersPanel(Ui& ui) {
               [](B& c) { c.Privacy(); });
 }
 
-// The notice of a button that cannot act (too few coins), over every dialog and below
-// their boxes and buttons, so it hides none of them.
+// The notice of a button that cannot act (too few coins), over every dialog, in the band
+// below the launcher: no dialog, not even the shop, has a button there.
 void BuildNotice(Ui& ui) {
   engine::World& w = ui.world;
   BoosterController& boosters = *ui.built.controllers->GetComponent<BoosterController>();
-  GameObject& notice = ui_kit::Element(w, "notiObject", *ui.canvas, {190, 330, 700, 100});
+  GameObject& notice = ui_kit::Element(w, "notiObject", *ui.canvas, {190, 36, 700, 100});
   ui_kit::AddImage(notice, ui.S("Button"), {0, 0, 0, 0.75f});
   boosters.NotiTxt = &ui_kit::AddText(ui_kit::Fill(w, "NotiTxt", notice), "", 46, Color::White());
   notice.SetActive(false);

@@ -16,6 +16,7 @@
 #include "engine/render/Sprite.hpp"
 #include "engine/sdl/FontLookup.hpp"
 #include "engine/sdl/FontSizes.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
@@ -159,6 +160,34 @@ TEST_F(LabelFitTest, EveryTextOnAButtonOrABoxFitsWithAMargin) {
   }
   // Every dialog's buttons were among them.
   EXPECT_GE(checked, 30);
+}
+
+}  // namespace
+
+namespace {
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.max().x && b.x < a.max().x && a.y < b.max().y && b.y < a.max().y;
+}
+
+void CollectButtonsAndCaptions(const GameObject& object, std::vector<const GameObject*>& found) {
+  const bool caption = object.name().size() > 7 && object.name().ends_with("Caption");
+  if (object.GetComponent<engine::Button>() != nullptr || caption) found.push_back(&object);
+  for (std::size_t i = 0; i < object.childCount(); ++i) CollectButtonsAndCaptions(*object.GetChild(i), found);
+}
+
+TEST_F(LabelFitTest, TheNoticeOfAButtonThatCannotActHidesNoButton) {
+  const GameObject* canvas = host_->world().FindObject("Canvas");
+  const GameObject* notice = host_->world().FindObject("notiObject");
+  ASSERT_NE(notice, nullptr);
+  const engine::Rect noticeRect = notice->GetComponent<engine::RectTransform>()->canvasRect();
+  std::vector<const GameObject*> buttons;
+  CollectButtonsAndCaptions(*canvas, buttons);
+  EXPECT_GE(buttons.size(), 30u);
+  for (const GameObject* button : buttons) {
+    EXPECT_FALSE(Overlap(button->GetComponent<engine::RectTransform>()->canvasRect(), noticeRect))
+        << PathOf(*button) << " lies under the notice";
+  }
 }
 
 }  // namespace
