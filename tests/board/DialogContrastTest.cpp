@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Camera.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
@@ -121,6 +122,37 @@ TEST_F(DialogContrastTest, TheMilestoneBannerReadsForEveryValueInEveryTheme) {
       const Color face = banner.GetChild(0)->GetComponent<engine::Image>()->color();
       EXPECT_GE(Contrast(battle().blockComboTxt->color(), face), color_contrast::kReadable);
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The score, record, coins and level numbers stand on the ceiling the board hangs from,
+// in the theme's mask colour, not on the screen's background.
+TEST_F(DialogContrastTest, TheTopLineReadsOnTheCeilingInEveryTheme) {
+  LoadBattle();
+  ThemeCtrl& themes = *ThemeCtrl::Instance();
+  const GameObject& overlay = *world().FindObject("menuBattle");
+  // Where the board's top row starts at its highest, in canvas units.
+  const float ceilingFrom =
+      engine::Camera::main()
+          ->WorldToScreenPoint({0, BattleCtrl::BoardMoveUpMaxY + BattleCtrl::BoardLocalYStart, 0})
+          .y;
+  for (std::size_t id = 0; id < themes.themes.size(); ++id) {
+    themes.SetTheme(static_cast<int>(id));
+    int checked = 0;
+    for (std::size_t i = 0; i < overlay.childCount(); ++i) {
+      const GameObject& part = *overlay.GetChild(i);
+      const auto* text = part.GetComponent<engine::Text>();
+      const auto* rect = part.GetComponent<engine::RectTransform>();
+      if (text == nullptr || rect == nullptr || rect->screenRect().center().y < ceilingFrom) continue;
+      EXPECT_GE(Contrast(text->color(), themes.CurTheme().maskColor), color_contrast::kReadable)
+          << "theme " << id << ": " << part.name();
+      ++checked;
+    }
+    EXPECT_GE(checked, 4) << "the score, the record and the level numbers";
   }
 }
 
