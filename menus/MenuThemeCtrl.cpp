@@ -6,6 +6,7 @@
 #include "engine/core/Random.hpp"
 #include "engine/core/World.hpp"
 #include "engine/store/Prefs.hpp"
+#include "menus/BoosterController.hpp"
 #include "menus/CoinReward.hpp"
 #include "menus/MenuCtrl.hpp"
 #include "menus/ThemeCtrl.hpp"
@@ -104,7 +105,11 @@ void MenuThemeCtrl::OnClickChooseTheme(MenuItemThemeCtrl* ctrl, int pos) {
   const Theme* theme = ctrl->GetData();
   // A coming-soon slot has nothing to choose (it is given no tap, but the call is public).
   if (theme == nullptr || ctrl == selectedTheme) return;
-  if (!IsOwnedTheme(*theme) && Setting::GetCoin() < Theme::price) return;
+  if (!IsOwnedTheme(*theme) && Setting::GetCoin() < Theme::price) {
+    if (BoosterController* boosters = BoosterController::instance)
+      boosters->ShowNotice(BoosterController::NotEnoughCoins);
+    return;
+  }
   if (theme->id == ThemeId::Placeholder) {
     theme = GetRandomUnboughtTheme();
     // A mystery slot stands for a theme still to buy, so one is always left.

@@ -69,3 +69,16 @@ TEST(ScriptShop, ClickingAMysterySlotBuysAThemeThatTheDumpShowsAfterThePressAnim
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ScriptShop, AMysterySlotWithTooFewCoinsSaysWhyAndBuysNothing) {
+  const script_test::ScriptRun run = script_test::RunTextAfter(OpenShop,
+                                                               "pref Setting_KeyCoin 999\n"
+                                                               "click OnClickChooseTheme(3)\nwait 0.4\n"
+                                                               "expect dialogs.notiObject == true\n"
+                                                               "expect coins == 999\nexpect theme == 0\n");
+  EXPECT_EQ(run.code, app::kScriptEnded) << run.err;
+}
+
+}  // namespace
