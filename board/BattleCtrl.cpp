@@ -194,17 +194,18 @@ void BattleCtrl::UpdateBulletPos(int col) {
   if (highlight != nullptr) highlight->SetPosition({x, highlight->position().y, highlight->position().z});
 }
 
-bool BattleCtrl::IsGameOver() const {
-  const engine::GameObject* deepest = highestPlaceholder;
-  for (int row = MaxRowNum - 1; row >= 0 && deepest == highestPlaceholder; --row) {
+const engine::GameObject* BattleCtrl::DeepestForGameOver() const {
+  for (int row = MaxRowNum - 1; row >= 0; --row) {
     for (int col = 0; col < ColNum; ++col) {
       const BlockCtrl* cell = board[row][col];
-      if (cell != nullptr && !cell->isCoin) {
-        deepest = &cell->gameObject();
-        break;
-      }
+      if (cell != nullptr && !cell->isCoin) return &cell->gameObject();
     }
   }
+  return highestPlaceholder;
+}
+
+bool BattleCtrl::IsGameOver() const {
+  const engine::GameObject* deepest = DeepestForGameOver();
   if (deepest == nullptr) return false;
   return deepest->position().y - BlockWidth <= BulletY + OffsetYToCheckGameOver;
 }

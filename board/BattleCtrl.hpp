@@ -18,6 +18,7 @@
 #include "board/BlockCoor.hpp"
 #include "board/BlockCtrl.hpp"
 #include "board/GameSate.hpp"
+#include "board/PointLabels.hpp"
 #include "board/SavedGameRecord.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/render/Camera.hpp"
@@ -174,6 +175,9 @@ class BattleCtrl : public engine::Cloneable<BattleCtrl> {
   int GetHighestRowInColToShoot(int col) const;
   int GetHighestEmptyRowInCol(int col) const;
   int GetHighestExistRow() const;
+  // The object whose height ends the game: the deepest numbered block, or the tile
+  // above row 0 on a board without one.
+  const engine::GameObject* DeepestForGameOver() const;
   bool IsGameOver() const;
   void SetMoveBoardUp(float distance, float duration);
   void MergeBoard();
@@ -192,6 +196,7 @@ class BattleCtrl : public engine::Cloneable<BattleCtrl> {
   static inline BattleCtrl* instance_ = nullptr;
   int pendingMergeMoves_ = 0;  // absorbed blocks still moving onto the survivor
   int pendingShiftRises_ = 0;  // blocks still rising into freed cells
+  PointLabels pointLabels_;    // the "+N" points on show, kept apart
 
   // frame loop
   void HandleBackKey();  // the frame goes on after it
@@ -227,6 +232,9 @@ class BattleCtrl : public engine::Cloneable<BattleCtrl> {
   // merges
   void PlayMergeAnim(BlockCtrl* block, std::vector<BlockCoor> sameBlockCoors);
   void OnMergeMovesEnded(BlockCtrl* block, const std::vector<BlockCoor>& sameBlockCoors);
+  // The sparks, the glass ring and the streak mark of a merge, kept out of the display
+  // over the board; gives the scale the survivor's pop may reach.
+  float ShowMergeEffects(BlockCtrl& block, const std::vector<BlockCoor>& sameBlockCoors);
   void ShiftBoard(std::vector<BlockCoor> blockCoors);
   void ShowPointAnim(BlockCoor coor, int value);
   void EndMergeResolution();

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "board/BattleCtrl.hpp"
+#include "board/MergeFeedbackBounds.hpp"
+#include "engine/render/ParticleEffect.hpp"
 #include "engine/store/Prefs.hpp"
 #include "engine/tween/Shortcuts.hpp"
 #include "engine/tween/Tweens.hpp"
@@ -14,6 +16,7 @@
 #include "menus/MenuCtrl.hpp"
 #include "menus/ThemeCtrl.hpp"
 #include "services/AudioCtrl.hpp"
+#include "services/ComboAnimation.hpp"
 #include "services/MathUtil.hpp"
 #include "services/PoolCtrl.hpp"
 #include "services/Setting.hpp"
@@ -44,6 +47,51 @@ engine::GameObject* SpawnEffect(engine::World& world, const engine::GameObject* 
   copy.SetPosition(at.position());
   copy.SetRotationZ(0);
   return &copy;
+}
+
+// Where a merge shows itself: the survivor's centre now, and how much higher it will
+// stand while its effects are on show.
+struct MergeSpot {
+  float centreY = 0;
+  float boardRise = 0;  // what is left of the board's rise, which the pop plays through
+  float shiftRise = 0;  // the survivor's own rise when its column closes up after the pop
+};
+
+float HalfHeightOf(const engine::SpriteRenderer* sprite) {
+  return sprite != nullptr ? sprite->size().y * 0.5f : 0.0f;
+}
+
+// The sparks fly off in world space from where the survivor is now; they are narrowed
+// to the room under the display before they start.
+void PlaySparks(engine::GameObject& copy, const MergeSpot& spot) {
+  auto* sparks = copy.GetComponent<engine::ParticleEffect>();
+  if (sparks == nullptr) return;
+  const float reach = sparks->emitRadius + sparks->maxSpeed * sparks->lifetime + sparks->startSize * 0.5f;
+  const float fit = merge_bounds::FitUnderHud(spot.centreY, reach);
+  sparks->emitRadius *= fit;
+  sparks->minSpeed *= fit;
+  sparks->maxSpeed *= fit;
+  sparks->startSize *= fit;
+  sparks->endSize *= fit;
+  if (fit > 0) sparks->Play();
+}
+
+// The ring rides on the survivor, pop and rises included.
+void FitGlass(engine::GameObject& copy, const MergeSpot& spot, float popScale) {
+  const float reach = HalfHeightOf(copy.GetComponent<engine::SpriteRenderer>()) * popScale;
+  const float fit = merge_bounds::FitUnderHud(spot.centreY + spot.boardRise + spot.shiftRise, reach);
+  copy.SetLocalScale({fit, fit, 1});
+}
+
+// The streak mark rides on the board and is gone with the pop.
+void FitStreakMark(engine::GameObject& copy, const MergeSpot& spot) {
+  auto* flare = copy.GetComponent<ComboAnimation>();
+  const float grown = flare != nullptr ? flare->scaleAmount : copy.localScale().y;
+  const float reach = HalfHeightOf(copy.GetComponent<engine::SpriteRenderer>()) * grown;
+  const float fit = merge_bounds::FitUnderHud(spot.centreY + spot.boardRise, reach);
+  const engine::Vec3 scale = copy.localScale();
+  copy.SetLocalScale({scale.x * fit, scale.y * fit, scale.z});
+  if (flare != nullptr) flare->scaleAmount *= fit;
 }
 
 }  // namespace
@@ -87,12 +135,8 @@ void BattleCtrl::MergeBoard() {
     if (!same.empty()) {
       ++mergecount;
       LevelManager::instance->AddScore(1);
+      // The streak mark (from the second merge on) comes with the pop.
       PlayMergeAnim(survivor, std::move(same));
-      if (mergecount >= 2 && comboTransform != nullptr) {
-        // The streak mark is an effect like the others: it goes after a fixed time.
-        if (engine::GameObject* combo = SpawnEffect(world(), comboObj, *comboTransform))
-          world().Destroy(*combo, 1.0f);
-      }
       return;
     }
     if (mergecount >= 3) {
@@ -138,9 +182,9 @@ void BattleCtrl::OnMergeMovesEnded(BlockCtrl* block, const std::vector<BlockCoor
   const int merged = MergedValue(block->curNumber, sameBlockCoors.size());
   scoreVal = MathUtil::SaturatingAdd(scoreVal, merged);
   block->SetNumber(merged);
-  engine::World& w = world();
-  if (engine::GameObject* burst = SpawnEffect(w, particle, block->gameObject())) w.Destroy(*burst, 0.5f);
-  if (engine::GameObject* glass = SpawnEffect(w, glassEffect, block->gameObject())) w.Destroy(*glass, 0.3f);
+  // The board's rise starts with the pop; the effects are fitted to where it goes.
+  SetMoveBoardUp(BoardMoveUpDistanceAfterMerge, BoardMoveUpDurationAfterMerge);
+  const float popScale = ShowMergeEffects(*block, sameBlockCoors);
   const int milestone = Prefs::GetInt("MILESTONE", 0);
   if (merged > 128 && merged != milestone && IsPowerOfTwo(merged) && milestone < merged) {
     Prefs::SetInt("MILESTONE", merged);
@@ -159,13 +203,46 @@ void BattleCtrl::OnMergeMovesEnded(BlockCtrl* block, const std::vector<BlockCoor
   blocksNeedCheckMerge.push_back(block);
   engine::GameObject& object = block->gameObject();
   engine::Tweens::Sequence()
-      .Append(engine::DOScale(object, BlockScaleRate, BlockScaleDuration))
+      .Append(engine::DOScale(object, popScale, BlockScaleDuration))
       .AppendCallback([] { PlayIfEffectsOn(AudioCtrl::Instance()->merge); })
       .Append(engine::DOScale(object, 1.0f, BlockScaleDuration))
       .OnComplete([this, sameBlockCoors] { ShiftBoard(sameBlockCoors); })
       .SetLink(gameObject());
   ShowPointAnim(GetCoorByBlock(block), merged);
-  SetMoveBoardUp(BoardMoveUpDistanceAfterMerge, BoardMoveUpDurationAfterMerge);
+}
+
+float BattleCtrl::ShowMergeEffects(BlockCtrl& block, const std::vector<BlockCoor>& sameBlockCoors) {
+  engine::GameObject& object = block.gameObject();
+  MergeSpot spot;
+  spot.centreY = object.position().y;
+  if (isPlayingMoveUpAnim)
+    spot.boardRise = std::max(0.0f, std::min(moveUpEnd, BoardMoveUpMaxY) - moveUpStart);
+  const BlockCoor at = GetCoorByBlock(&block);
+  for (const BlockCoor& cell : sameBlockCoors) {
+    if (cell.col == at.col && cell.row < at.row) spot.shiftRise += BlockWidth;
+  }
+  const float popScale = merge_bounds::PopScaleUnderHud(
+      spot.centreY + spot.boardRise, HalfHeightOf(block.spriteRendererAbove), BlockScaleRate);
+  engine::World& w = world();
+  if (engine::GameObject* burst = SpawnEffect(w, particle, object)) {
+    PlaySparks(*burst, spot);
+    w.Destroy(*burst, 0.5f);
+  }
+  if (engine::GameObject* glass = SpawnEffect(w, glassEffect, object)) {
+    FitGlass(*glass, spot, popScale);
+    w.Destroy(*glass, 0.3f);
+  }
+  if (mergecount >= 2 && comboTransform != nullptr) {
+    // Where the merge happened, riding on the board with it.
+    comboTransform->SetParent(boardTrans, false);
+    comboTransform->SetPosition(object.position());
+    if (engine::GameObject* combo = SpawnEffect(w, comboObj, *comboTransform)) {
+      FitStreakMark(*combo, spot);
+      // Its own pop removes it with the block's; this is only for a mark without one.
+      if (combo->GetComponent<ComboAnimation>() == nullptr) w.Destroy(*combo, 2 * BlockScaleDuration);
+    }
+  }
+  return popScale;
 }
 
 void BattleCtrl::UpdateSpeedByScore() {
@@ -214,10 +291,19 @@ void BattleCtrl::ShowPointAnim(BlockCoor coor, int value) {
   if (point == nullptr) return;
   point->SetParent(boardTrans, true);
   point->SetLocalScale({BlockScale, BlockScale, 1});
-  const float cellY = GetBlockY(coor.row);
-  point->SetLocalPosition({GetBlockX(coor.col), cellY - PointAnimOffsetStart, 0});
+  const float x = GetBlockX(coor.col);
+  const float wantedY = GetBlockY(coor.row) - PointAnimOffsetStart;
+  point->SetLocalPosition({x, wantedY, 0});
   if (auto* digits = point->GetComponent<NumberCtrl>()) digits->SetValue("+" + std::to_string(value));
-  engine::DOLocalMoveY(*point, cellY - PointAnimOffsetEnd, PointAnimDuration).OnComplete([point] {
+  // Points of merges on show together never print over each other.
+  const float drift = PointAnimOffsetEnd - PointAnimOffsetStart;
+  PointLabels::Box box = PointLabels::BoxOf(*point);
+  const float startY = pointLabels_.PlaceStart(box, drift);
+  box.y += startY - wantedY;
+  point->SetLocalPosition({x, startY, 0});
+  pointLabels_.Add(*point, box);
+  engine::DOLocalMoveY(*point, startY - drift, PointAnimDuration).OnComplete([point] {
+    if (BattleCtrl* battle = Instance()) battle->pointLabels_.Remove(*point);
     PoolCtrl::Instance()->ReleaseObject(point);
   });
 }

@@ -1,5 +1,6 @@
 #include "scenes/BattleTemplates.hpp"
 
+#include "board/BattleCtrl.hpp"
 #include "board/BlockCtrl.hpp"
 #include "board/NumberCtrl.hpp"
 #include "board/PlaceholderCtrl.hpp"
@@ -7,6 +8,7 @@
 #include "engine/render/ParticleEffect.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "scenes/SpriteKit.hpp"
+#include "services/ComboAnimation.hpp"
 
 namespace {
 
@@ -67,18 +69,34 @@ engine::GameObject* MakePreview(engine::World& world, const GameAssets& assets) 
   return &preview;
 }
 
+// The streak mark: a sparkle that flares over the merged block during its pop and is
+// gone when the pop ends, so it never hides the board for longer.
 engine::GameObject* MakeCombo(engine::World& world, const GameAssets& assets) {
   engine::GameObject& combo = world.CreateTemplate("comboObj");
-  AddSprite(combo, assets.Sprite("Sparkle"), "Effects", 0, {1, 0.95f, 0.6f, 1}).drawSize = engine::Vec2{3, 3};
+  AddSprite(combo, assets.Sprite("Sparkle"), "Effects", 2, {1, 0.95f, 0.6f, 1}).drawSize = engine::Vec2{3, 3};
+  combo.SetLocalScale({0.45f, 0.45f, 1});
+  auto& flare = combo.AddComponent<ComboAnimation>();
+  flare.duration = 2 * BattleCtrl::BlockScaleDuration;
+  flare.scaleAmount = 1;
+  flare.fadeAmount = 0;
   return &combo;
 }
 
+// Sparks that leave the merged block from the rim of its glass ring, never from its
+// middle, where they would sit on the new number; they fade before reaching far into
+// the neighbouring cells. Played by the merge once it has fitted them to their room.
 engine::GameObject* MakeParticle(engine::World& world, const GameAssets& assets) {
   engine::GameObject& burst = world.CreateTemplate("particle");
   auto& effect = burst.AddComponent<engine::ParticleEffect>();
   effect.sprite = assets.Sprite("Circle");
   effect.burstCount = 14;
-  effect.playOnEnable = true;
+  effect.emitRadius = 1.15f;
+  effect.minSpeed = 1.0f;
+  effect.maxSpeed = 2.2f;
+  effect.lifetime = 0.4f;
+  effect.startSize = 0.26f;
+  effect.endSize = 0.06f;
+  effect.playOnEnable = false;
   effect.SetSortingLayer("Effects");
   return &burst;
 }

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "menus/ThemeCtrl.hpp"
+#include "scenes/LauncherDangerSetup.hpp"
 #include "scenes/SpriteKit.hpp"
 #include "scenes/ThemeTable.hpp"
 #include "services/AudioCtrl.hpp"
@@ -151,5 +152,6 @@ BattleWorld BattleWorld::Build(engine::World& world, const GameAssets& assets, c
   battle.glassEffect = t.glass;
   battle.comboTransform = &world.CreateObject("comboTransform");
   battle.comboTransform->SetLocalPosition({0, 4, 0});
+  launcher_danger_setup::Build(world, assets, controllers, battle);
   return built;
 }

@@ -7,6 +7,7 @@
 #include "scenes/SpriteFactoryBlocks.hpp"
 #include "scenes/SpriteFactoryCoin.hpp"
 #include "scenes/SpriteFactoryDialogIcons.hpp"
+#include "scenes/SpriteFactoryEffects.hpp"
 #include "scenes/SpriteFactoryIcons.hpp"
 #include "scenes/SpriteFactoryLauncher.hpp"
 #include "scenes/SpriteFactoryShop.hpp"
@@ -43,6 +44,9 @@ const Picture kPictures[] = {
     {"Button", {3, 1}, 64, icon_pictures::PaintButton},
     {"Glass", {kCell, kCell}, 75, icon_pictures::PaintGlassBurst},
     {"Sparkle", {0.5f, 0.5f}, 128, icon_pictures::PaintSparkle},
+    // Soft glows: a low resolution shows nothing, and keeps the band's under 65536 pixels.
+    {"DangerBandGlow", effect_pictures::kBandGlowSize, 40, effect_pictures::PaintBandGlow},
+    {"DangerBulletGlow", effect_pictures::kBulletGlowSize, 60, effect_pictures::PaintBulletGlow},
     {"RoundButton", {1, 1}, 160, dialog_icons::PaintRoundButton},
     {"SoundOn", {1, 1}, 128, dialog_icons::PaintSoundOn},
     {"SoundOff", {1, 1}, 128, dialog_icons::PaintSoundOff},

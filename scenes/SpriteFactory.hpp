@@ -9,6 +9,7 @@
 //   Pixel, Circle, Crown 1 × 1  Panel 4 × 2                 Button 3 × 1
 //   Glass 2.44 × 2.44           Sparkle 0.5 × 0.5           Spinner 1 × 1
 //   Hand, HandTap 1.8 × 2.2     TapRing 1.2 × 1.2
+//   DangerBandGlow 12.4 × 3     DangerBulletGlow 3.4 × 2.6
 //   ShopTheme0..ShopTheme7, ShopMystery, ShopFrameSelected, ShopFrameUnselected,
 //   ShopSlotBack 1.6 × 1.6      ShopBox 2.4 × 3.95
 //

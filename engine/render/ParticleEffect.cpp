@@ -43,7 +43,8 @@ void ParticleEffect::Emit(Particle& particle, Vec3 origin) {
   RandomSource& random = random_.source;
   const float speed = Lerp(minSpeed, maxSpeed, random.Value());
   const Vec2 direction = Rotate({1, 0}, random.Value() * 360.0f);
-  particle = Particle{origin, direction * speed, 0, true};
+  const Vec3 start = origin + Vec3(direction.x, direction.y, 0) * emitRadius;
+  particle = Particle{start, direction * speed, 0, true};
   ++aliveCount_;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // A burst of small sprites, for merges and level-ups. Play() emits burstCount particles
-// from the object's world position, each in a random direction at a random speed
-// between minSpeed and maxSpeed; they then move on their own in world space (moving the
-// object does not drag them), fall with `gravity`, and over `lifetime` seconds go from
+// around the object's world position, each in a random direction at a random speed
+// between minSpeed and maxSpeed, starting emitRadius out along that direction (so a
+// burst can leave from a ring instead of piling up on its centre); they then move on their own in world space
+// (moving the object does not drag them), fall with `gravity`, and over `lifetime` seconds go from
 // startSize/startColor to endSize/endColor. Time is the scaled game time, so a paused
 // game freezes its effects.
 //
@@ -45,6 +46,7 @@ class ParticleEffect : public Cloneable<ParticleEffect> {
   const Sprite* sprite = nullptr;
   int burstCount = 16;
   float minSpeed = 1, maxSpeed = 3;     // world units per second
+  float emitRadius = 0;                 // world units from the centre where particles start
   float lifetime = 0.5f;                // seconds
   float startSize = 0.3f, endSize = 0;  // world units
   Color startColor = Color::White();

@@ -69,6 +69,25 @@ TEST_F(ParticleEffectTest, ParticlesMoveInWorldSpaceAtTheirSpeedAndFreezeWhenTim
   ExpectNear(effect.particles()[0].position, before);
 }
 
+TEST_F(ParticleEffectTest, AnEmitRadiusStartsTheBurstOnARingMovingOutwards) {
+  effect.gameObject().SetLocalPosition({1, 2, 0});
+  effect.burstCount = 10;
+  effect.emitRadius = 0.75f;
+  effect.minSpeed = effect.maxSpeed = 2;
+  effect.Play();
+  for (const engine::Particle& p : effect.particles()) {
+    if (p.alive) {
+      EXPECT_NEAR(Distance(p.position, Vec3{1, 2, 0}), 0.75f, 1e-4f) << "nothing on the centre";
+    }
+  }
+  RunFor(0.25f);
+  for (const engine::Particle& p : effect.particles()) {
+    if (p.alive) {
+      EXPECT_NEAR(Distance(p.position, Vec3{1, 2, 0}), 1.25f, 1e-3f);
+    }
+  }
+}
+
 TEST_F(ParticleEffectTest, SizeAndColourBlendOverTheLifetimeAndDrawOnTheEffectsLayer) {
   effect.burstCount = 3;
   effect.minSpeed = effect.maxSpeed = 0;

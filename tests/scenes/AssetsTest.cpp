@@ -55,6 +55,9 @@ const PictureFacts kPictures[] = {
     {"HandTap", 1.8f, 2.2f, 0.28f, 0.46f, true},
     {"TapRing", 1.2f, 1.2f, 0.25f, 0.45f, true},
     {"Spinner", 1, 1, 0.08f, 0.25f, true},
+    // The band's glow runs along the launcher band's square edges, corners included.
+    {"DangerBandGlow", 12.4f, 3, 0.12f, 0.3f, false},
+    {"DangerBulletGlow", 3.4f, 2.6f, 0.15f, 0.4f, true},
 };
 
 const char* const kDigits[] = {"Digit0", "Digit1", "Digit2", "Digit3", "Digit4",   "Digit5",

@@ -1,0 +1,53 @@
+#include "board/LauncherDanger.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/World.hpp"
+
+float LauncherDanger::DangerLevel(float lowestBlockY, float launcherY) {
+  const float room = lowestBlockY - launcherY - kEndGap;
+  return std::clamp(1 - room / kWarningRoom, 0.0f, 1.0f);
+}
+
+void LauncherDanger::RemapReferences(const engine::CloneMap& map) {
+  map.Remap(bandGlow);
+  map.Remap(bulletGlow);
+}
+
+void LauncherDanger::Start() { Show(0); }
+
+float LauncherDanger::CurrentLevel() const {
+  const BattleCtrl* battle = BattleCtrl::Instance();
+  if (battle == nullptr || battle->curGameState == GameSate::GameOver) return 0;
+  const engine::GameObject* lowest = battle->DeepestForGameOver();
+  if (lowest == nullptr) return 0;
+  const float launcherY =
+      battle->shooterBg != nullptr ? battle->shooterBg->gameObject().position().y : kLauncherY;
+  return DangerLevel(lowest->position().y, launcherY);
+}
+
+void LauncherDanger::Update() {
+  level_ = CurrentLevel();
+  if (level_ <= 0) {
+    phase_ = 0;
+    Show(0);
+    return;
+  }
+  // Scaled time: a paused battle holds the pulse where it is.
+  const bool paused = BattleCtrl::Instance()->curGameState == GameSate::Pause;
+  if (!paused) {
+    const float rate = slowPulsesPerSecond + (fastPulsesPerSecond - slowPulsesPerSecond) * level_;
+    phase_ = std::fmod(phase_ + world().time().deltaTime * rate, 1.0f);
+  }
+  const float beat = 0.5f - 0.5f * std::cos(phase_ * 2 * 3.14159265f);  // 0 at the start of a pulse
+  Show(level_ * (0.45f + 0.55f * beat));
+}
+
+void LauncherDanger::Show(float alpha) {
+  for (engine::SpriteRenderer* glow : {bandGlow, bulletGlow}) {
+    // A fully clear tint draws nothing.
+    if (glow != nullptr) glow->SetColor(color.WithAlpha(color.a * alpha));
+  }
+}
