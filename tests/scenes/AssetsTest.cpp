@@ -57,8 +57,8 @@ const PictureFacts kPictures[] = {
     {"Spinner", 1, 1, 0.08f, 0.25f, true},
 };
 
-const char* const kDigits[] = {"Digit0", "Digit1", "Digit2", "Digit3", "Digit4",   "Digit5",
-                               "Digit6", "Digit7", "Digit8", "Digit9", "DigitPlus"};
+const char* const kDigits[] = {"Digit0", "Digit1", "Digit2", "Digit3",    "Digit4", "Digit5", "Digit6",
+                               "Digit7", "Digit8", "Digit9", "DigitPlus", "DigitK", "DigitM", "DigitG"};
 
 class AssetsTest : public ::testing::Test {
  protected:
