@@ -63,12 +63,13 @@ FontDigitPainter::Ink RasteriseGlyph(TTF_Font* font, char glyph) {
 // is chosen so that the canvas's coverage comes out as the filtered ink.
 class InkShape {
  public:
-  InkShape(const FontDigitPainter::Ink& ink, const PixelCanvas& canvas, float scale)
+  InkShape(const FontDigitPainter::Ink& ink, const PixelCanvas& canvas, float scaleX, float scaleY)
       : ink_(ink),
         pixelsPerUnit_(canvas.pixelsPerUnit()),
-        scale_(scale),
-        width_(static_cast<float>(ink.width) * scale),
-        height_(static_cast<float>(ink.height) * scale),
+        scaleX_(scaleX),
+        scaleY_(scaleY),
+        width_(static_cast<float>(ink.width) * scaleX),
+        height_(static_cast<float>(ink.height) * scaleY),
         left_((static_cast<float>(canvas.width()) - width_) * 0.5f),
         bottom_((static_cast<float>(canvas.height()) - height_) * 0.5f),
         half_(canvas.halfSize()) {}
@@ -91,7 +92,7 @@ class InkShape {
       for (int i = 0; i < kSamples; ++i) {
         const float x = cx - 0.5f + (static_cast<float>(i) + 0.5f) / kSamples;
         const float y = cy - 0.5f + (static_cast<float>(j) + 0.5f) / kSamples;
-        sum += InkAt((x - left_) / scale_, (height_ - (y - bottom_)) / scale_);
+        sum += InkAt((x - left_) / scaleX_, (height_ - (y - bottom_)) / scaleY_);
       }
     }
     return static_cast<float>(sum) / (255.0f * kSamples * kSamples);
@@ -107,7 +108,7 @@ class InkShape {
 
   const FontDigitPainter::Ink& ink_;
   float pixelsPerUnit_;
-  float scale_;                           // canvas pixels per raster pixel
+  float scaleX_, scaleY_;                 // canvas pixels per raster pixel
   float width_, height_, left_, bottom_;  // the ink's box on the canvas, in canvas pixels
   engine::Vec2 half_;
 };
@@ -147,9 +148,18 @@ void FontDigitPainter::Paint(char glyph, PixelCanvas& canvas) const {
   const auto fit = [roomX, roomY](int width, int height) {
     return std::min(roomX / static_cast<float>(width), roomY / static_cast<float>(height));
   };
+  const float common = fit(widestDigit_, tallestDigit_);
+  if (glyph >= 'A' && glyph <= 'Z') {
+    // A letter keeps the digits' height, so "16K" reads as one word; one wider than the
+    // box (the M) is narrowed to fit it.
+    const float narrowed = std::min(common, roomX / static_cast<float>(ink->width));
+    const float upright = std::min(common, roomY / static_cast<float>(ink->height));
+    canvas.Fill(InkShape(*ink, canvas, narrowed, upright), engine::Color::White());
+    return;
+  }
   // The digits' common size, unless this glyph (the plus is wider than any digit) needs less.
-  const float scale = std::min(fit(widestDigit_, tallestDigit_), fit(ink->width, ink->height));
-  canvas.Fill(InkShape(*ink, canvas, scale), engine::Color::White());
+  const float scale = std::min(common, fit(ink->width, ink->height));
+  canvas.Fill(InkShape(*ink, canvas, scale, scale), engine::Color::White());
 }
 
 bool UseFontDigits(GameAssets& assets) {

@@ -5,6 +5,8 @@
 // All digits share one scale, picked so the tallest and the widest both fit the glyph
 // box with the same margin the stroke digits keep; the plus sign uses it too, so it
 // keeps the size it has beside the digits, shrunk only where it would not fit the box.
+// The letters of abbreviated values (K, M, G) keep the digits' height and are only
+// narrowed where they would not fit.
 
 #include <array>
 #include <cstdint>

@@ -1,19 +1,37 @@
 #include "board/NumberCtrl.hpp"
 
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+#include "board/BlockValueText.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "menus/ThemeCtrl.hpp"
 #include "services/PoolCtrl.hpp"
 
 namespace {
 
-float DigitScaleFor(std::size_t characters) {
-  if (characters <= 3) return 0.7f;
-  if (characters == 4) return 0.5f;
-  if (characters == 5) return 0.4f;
-  return 0.3f;
+// Glyphs stand one scale unit apart. A block's face is 2.3 wide and its outline ring
+// lies 0.15 inside that edge, so a row of glyphs gets 1.86 units: the widest digits keep
+// clear of the ring. Short numbers stop at a size that still leaves the face around them.
+constexpr float kRowWidth = 1.86f;
+constexpr float kLargestScale = 0.8f;
+
+// str with its number part in the text it reads as on a block.
+std::string ShownText(std::string_view str) {
+  const bool plus = !str.empty() && str.front() == '+';
+  const std::string_view number = plus ? str.substr(1) : str;
+  int value = 0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (error != std::errc() || end != number.data() + number.size()) return std::string(str);
+  return (plus ? "+" : "") + BlockValueText(value);
 }
 
 }  // namespace
+
+float NumberCtrl::GlyphScaleFor(std::size_t characters) {
+  return std::min(kLargestScale, kRowWidth / static_cast<float>(std::max<std::size_t>(characters, 1)));
+}
 
 void NumberCtrl::RemoveLastDigit() {
   engine::GameObject* digit = digits.back();
@@ -22,9 +40,11 @@ void NumberCtrl::RemoveLastDigit() {
   PoolCtrl::Instance()->ReleaseObject(digit);
 }
 
-void NumberCtrl::SetValue(std::string_view str) {
-  const std::size_t n = str.size();
-  const float s = DigitScaleFor(n);
+void NumberCtrl::SetValue(std::string_view str) { LayOut(ShownText(str)); }
+
+void NumberCtrl::LayOut(std::string_view glyphs) {
+  const std::size_t n = glyphs.size();
+  const float s = GlyphScaleFor(n);
   while (digits.size() > n) RemoveLastDigit();
   while (digits.size() < n) {
     engine::GameObject* digit = PoolCtrl::Instance()->GetObject(EntityType::Digit);
@@ -33,9 +53,8 @@ void NumberCtrl::SetValue(std::string_view str) {
   }
   const engine::Color color = ThemeCtrl::Instance()->CurTheme().numberColor;
   for (std::size_t i = 0; i < n; ++i) {
-    const int index = str[i] == '+' ? 10 : str[i] - '0';
     auto* renderer = digits[i]->GetComponent<engine::SpriteRenderer>();
-    renderer->sprite = source->Get(index);
+    renderer->sprite = source->Get(NumberSpriteSource::IndexOf(glyphs[i]));
     renderer->SetColor(color);
     digits[i]->SetLocalScale({s, s, 1});
     const float x = offsetX + s * (static_cast<float>(i) + 0.5f - static_cast<float>(n) / 2.0f);

@@ -1,12 +1,19 @@
 #pragma once
-// The digit sprites of block numbers: 0..9, then the plus sign at index 10.
+// The glyph sprites of block numbers, in the order of kGlyphs: the digits 0..9, the plus
+// sign of the floating points at index 10, then the letters of abbreviated values.
 
+#include <string_view>
 #include <vector>
 
 #include "engine/render/Sprite.hpp"
 
 struct NumberSpriteSource {
+  // Every glyph a number can show, in sprite order.
+  static constexpr std::string_view kGlyphs = "0123456789+KMG";
+
   std::vector<const engine::Sprite*> sprites;
   int Count() const { return static_cast<int>(sprites.size()); }
   const engine::Sprite* Get(int value) const { return sprites[static_cast<std::size_t>(value)]; }
+  // The sprite index of a glyph of kGlyphs.
+  static int IndexOf(char glyph) { return static_cast<int>(kGlyphs.find(glyph)); }
 };

@@ -8,8 +8,8 @@
 std::unique_ptr<GameAssets> GameAssets::Build() {
   auto assets = std::make_unique<GameAssets>();
   SpriteFactory::Build(assets->sprites);
-  for (int d = 0; d <= 9; ++d) assets->digits.sprites.push_back(assets->Sprite("Digit" + std::to_string(d)));
-  assets->digits.sprites.push_back(assets->Sprite("DigitPlus"));
+  for (const char glyph : NumberSpriteSource::kGlyphs)
+    assets->digits.sprites.push_back(assets->Sprite(SpriteFactory::DigitSpriteName(glyph)));
   SoundFactory::Build(assets->clips);
   return assets;
 }

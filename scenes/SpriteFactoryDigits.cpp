@@ -114,6 +114,28 @@ void DrawPlus(GlyphPen& pen) {
       .Line({kHalfWidth, 0.5f - arm}, {kHalfWidth, 0.5f + arm});
 }
 
+// The letters of abbreviated values, in the digits' box and stroke so "16K" reads as one
+// word with its number.
+void DrawK(GlyphPen& pen) {
+  const engine::Vec2 armFoot{0, 0.38f};
+  const engine::Vec2 legTop{0.22f, 0.60f};  // on the arm, so the leg grows out of it
+  pen.Line({0, 0}, {0, 1}).Line({kGlyphWidth, 1}, armFoot).Line(legTop, {kGlyphWidth, 0});
+}
+
+// The M needs more room than a digit: its stems stand a little outside the box, which the
+// picture's margin allows, so the V between them stays open.
+void DrawM(GlyphPen& pen) {
+  const float left = -0.03f, right = kGlyphWidth + 0.03f;
+  const engine::Vec2 vee{kHalfWidth, 0.36f};
+  pen.Line({left, 0}, {left, 1}).Line({left, 1}, vee).Line(vee, {right, 1}).Line({right, 1}, {right, 0});
+}
+
+void DrawG(GlyphPen& pen) {
+  const float r = kHalfWidth, bar = 0.46f;
+  pen.Line({0, r}, {0, 1 - r}).Arc({r, 1 - r}, r, 25, 155).Arc({r, r}, r, 180, 180);
+  pen.Line({kGlyphWidth, r}, {kGlyphWidth, bar}).Line({kHalfWidth + 0.03f, bar}, {kGlyphWidth, bar});
+}
+
 void DrawGlyph(char glyph, GlyphPen& pen) {
   switch (glyph) {
     case '0': DrawZero(pen); break;
@@ -127,6 +149,9 @@ void DrawGlyph(char glyph, GlyphPen& pen) {
     case '7': DrawSeven(pen); break;
     case '8': DrawEight(pen); break;
     case '+': DrawPlus(pen); break;
+    case 'K': DrawK(pen); break;
+    case 'M': DrawM(pen); break;
+    case 'G': DrawG(pen); break;
     default: break;
   }
 }

@@ -1,10 +1,12 @@
 #pragma once
-// The glyphs of block numbers. The factory asks a painter for each of "0123456789+"
-// and turns the pictures into the sprites "Digit0".."Digit9" and "DigitPlus"; anything
-// that can paint a glyph (today our own strokes, later a font) can stand in.
+// The glyphs of block numbers. The factory asks a painter for each of "0123456789+KMG"
+// and turns the pictures into the sprites "Digit0".."Digit9", "DigitPlus" and "DigitK",
+// "DigitM", "DigitG"; anything that can paint a glyph (our own strokes, or a font) can
+// stand in.
 
 #include <string_view>
 
+#include "board/NumberSpriteSource.hpp"
 #include "scenes/PixelCanvas.hpp"
 
 class DigitGlyphPainter {
@@ -23,7 +25,7 @@ class StrokeDigitPainter final : public DigitGlyphPainter {
 
 namespace digit_glyphs {
 
-// Every glyph the numbers use, in sprite order: 0..9, then '+'.
-inline constexpr std::string_view kGlyphs = "0123456789+";
+// Every glyph the numbers use, in sprite order: 0..9, '+', then the letters K, M, G.
+inline constexpr std::string_view kGlyphs = NumberSpriteSource::kGlyphs;
 
 }  // namespace digit_glyphs

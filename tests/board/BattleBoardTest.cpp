@@ -8,27 +8,30 @@ namespace {
 
 class BattleBoardTest : public BattleFixture {};
 
-TEST_F(BattleBoardTest, NumbersAreLaidOutAsCentredDigitsThatAreReused) {
+TEST_F(BattleBoardTest, NumbersAreLaidOutAsCentredGlyphsThatAreReused) {
   LoadBattle();
   BlockCtrl* block = Place(0, 0, 128);
   NumberCtrl& number = *block->numberCtrl;
   struct Case {
     int value;
-    std::size_t digits;
+    const char* shown;
     float scale;
   };
-  for (const Case c : {Case{128, 3, 0.7f}, Case{1024, 4, 0.5f}, Case{16384, 5, 0.4f}, Case{131072, 6, 0.3f},
-                       Case{8, 1, 0.7f}}) {
+  for (const Case c : {Case{128, "128", 0.62f}, Case{1024, "1024", 0.465f}, Case{16384, "16K", 0.62f},
+                       Case{131072, "128K", 0.465f}, Case{8, "8", 0.8f}, Case{1 << 30, "1G", 0.8f}}) {
     block->SetNumber(c.value);
-    ASSERT_EQ(number.digits.size(), c.digits) << c.value;
-    const float n = static_cast<float>(c.digits);
-    for (std::size_t i = 0; i < c.digits; ++i) {
+    EXPECT_EQ(block->curNumber, c.value) << "only the text is shortened";
+    const std::string shown = c.shown;
+    ASSERT_EQ(number.digits.size(), shown.size()) << c.value;
+    const float n = static_cast<float>(shown.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
       const engine::GameObject& digit = *number.digits[i];
       EXPECT_FLOAT_EQ(digit.localScale().x, c.scale) << c.value;
       EXPECT_NEAR(digit.localPosition().x, number.offsetX + c.scale * (static_cast<float>(i) + 0.5f - n / 2),
                   1e-5);
-      const int shown = std::to_string(c.value)[i] - '0';
-      EXPECT_EQ(digit.GetComponent<engine::SpriteRenderer>()->sprite, Assets().digits.Get(shown));
+      EXPECT_EQ(digit.GetComponent<engine::SpriteRenderer>()->sprite,
+                Assets().digits.Get(NumberSpriteSource::IndexOf(shown[i])))
+          << c.value << " glyph " << i;
     }
   }
   block->SetNumber(1024);
@@ -40,7 +43,7 @@ TEST_F(BattleBoardTest, NumbersAreLaidOutAsCentredDigitsThatAreReused) {
   EXPECT_EQ(PoolCtrl::Instance()->GetAvaiableCount(EntityType::Digit), ready + 2);
   number.SetValue("+1024");
   EXPECT_EQ(number.digits[0]->GetComponent<engine::SpriteRenderer>()->sprite, Assets().digits.Get(10));
-  EXPECT_FLOAT_EQ(number.digits[0]->localScale().x, 0.4f);
+  EXPECT_FLOAT_EQ(number.digits[0]->localScale().x, 0.372f);
 }
 
 TEST_F(BattleBoardTest, TilesAboveTheBoardMoveWithItAndTheLauncherRowStays) {

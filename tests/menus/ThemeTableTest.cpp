@@ -8,6 +8,7 @@
 
 #include "scenes/ThemeTable.hpp"
 #include "tests/support/ColorContrast.hpp"
+#include "tests/support/ColorDistance.hpp"
 
 namespace {
 
@@ -56,6 +57,58 @@ TEST(ThemeTableTest, EveryValueHasItsOwnOpaqueFaceOverADarkerBottom) {
     }
     EXPECT_EQ(faces.size(), theme.blockColors.size()) << "two values share a face colour";
   }
+}
+
+// The least difference two entries of a theme must keep, by how the board shows them.
+double LeastDifference(std::size_t lower, std::size_t upper, std::size_t last) {
+  double least = color_distance::kAnyTwo;
+  if (upper - lower == 1) least = std::max(least, color_distance::kNeighbours);
+  if (upper - lower == 2) least = std::max(least, color_distance::kTwoSteps);
+  constexpr std::size_t kLauncherEntries = 6;  // the launcher's values 2 to 64
+  if (upper == last && lower < kLauncherEntries)
+    least = std::max(least, color_distance::kLastAgainstLauncher);
+  return least;
+}
+
+std::string ValueOf(std::size_t entry, std::size_t last) {
+  return std::to_string(2 << entry) + (entry == last ? " and up" : "");
+}
+
+TEST(ThemeTableTest, BlockFacesThatMeetOnTheBoardAreToldApartAtAGlance) {
+  for (const Theme& theme : ThemeTable::Build()) {
+    const std::size_t last = theme.blockColors.size() - 1;
+    for (std::size_t lower = 0; lower < last; ++lower) {
+      for (std::size_t upper = lower + 1; upper <= last; ++upper) {
+        const double difference = color_distance::DeltaE2000(theme.blockColors[lower].blockColorAbove,
+                                                             theme.blockColors[upper].blockColorAbove);
+        EXPECT_GE(difference, LeastDifference(lower, upper, last))
+            << NameOf(theme) << ": the faces of " << ValueOf(lower, last) << " and " << ValueOf(upper, last)
+            << " differ by only " << difference << " (CIEDE2000)";
+      }
+    }
+  }
+}
+
+// Pairs from the test data published with the CIEDE2000 formulation (Sharma, Wu and
+// Dalal), among them the hue that wraps round 0 degrees, and sRGB's own white and red.
+TEST(ThemeTableTest, TheColourDifferenceMeasuresAsPublished) {
+  using color_distance::Lab;
+  struct Case {
+    Lab first, second;
+    double difference;
+  };
+  for (const Case& c :
+       {Case{{50, 2.6772, -79.7751}, {50, 0, -82.7485}, 2.0425}, Case{{50, 0, 0}, {50, -1, 2}, 2.3669},
+        Case{{50, 2.49, -0.001}, {50, -2.49, 0.0011}, 7.2195}, Case{{50, 2.5, 0}, {73, 25, -18}, 27.1492},
+        Case{{60.2574, -34.0099, 36.2677}, {60.4626, -34.1751, 39.4387}, 1.2644}}) {
+    EXPECT_NEAR(color_distance::DeltaE2000(c.first, c.second), c.difference, 1e-4) << c.difference;
+    EXPECT_NEAR(color_distance::DeltaE2000(c.second, c.first), c.difference, 1e-4) << c.difference;
+  }
+  const Lab red = color_distance::LabOf({1, 0, 0, 1});
+  EXPECT_NEAR(red.l, 53.24, 0.01);
+  EXPECT_NEAR(red.a, 80.09, 0.01);
+  EXPECT_NEAR(red.b, 67.20, 0.01);
+  EXPECT_NEAR(color_distance::DeltaE2000(Color{1, 1, 1, 1}, Color{0, 0, 0, 1}), 100, 0.01);
 }
 
 TEST(ThemeTableTest, BothBlockStylesAreOffered) {
