@@ -4,6 +4,7 @@
 
 #include "board/BattleCtrl.hpp"
 #include "board/BlockCtrl.hpp"
+#include "board/BlockValueText.hpp"
 #include "engine/core/World.hpp"
 #include "menus/ThemeCtrl.hpp"
 #include "services/Setting.hpp"
@@ -27,11 +28,12 @@ void FinalPanelCtrl::ShowBestBlock(int value) {
   const Theme& theme = themes->CurTheme();
   const int index = BlockCtrl::ColorIndexOf(value, static_cast<int>(theme.blockColors.size()));
   bestBlock->SetColor(theme.blockColors[static_cast<std::size_t>(index)].blockColorAbove);
-  const std::string text = std::to_string(value);
+  // Written as on the board's blocks, so 16K here is the 16K the player merged.
+  const std::string text = BlockValueText(value);
   bestBlockTxt->SetText(text);
   bestBlockTxt->SetColor(theme.numberColor);
   // As on the board: longer numbers in smaller digits, so every value fits its face.
-  bestBlockTxt->fontSize = text.size() <= 3 ? 34.0f : text.size() == 4 ? 27.0f : 21.0f;
+  bestBlockTxt->fontSize = text.size() <= 2 ? 38.0f : text.size() == 3 ? 31.0f : 24.0f;
 }
 
 void FinalPanelCtrl::RemapReferences(const engine::CloneMap& map) {

@@ -354,9 +354,9 @@ void BuildGameOverReward(Ui& ui, MenuGameOverCtrl& menu, GameObject& dialog) {
   GameObject& reward = ui_kit::ZoomButton(w, "OnTouchBtnReward", container, {0, 0, 600, 150}, ui.S("Button"),
                                           kBlue, "", [m] { m->OnTouchBtnReward(); });
   // "+25", its coin and WATCH AD, left to right, clear of the button's round ends.
-  ui_kit::AddText(ui_kit::Element(w, "rewardCoinTxt", reward, {72, 0, 110, 150}), "+25", 54, Color::White(),
+  ui_kit::AddText(ui_kit::Element(w, "rewardCoinTxt", reward, {66, 0, 110, 150}), "+25", 50, Color::White(),
                   engine::TextAnchor::MiddleLeft);
-  GameObject& rewardCoin = ui_kit::Element(w, "rewardCoinIcon", reward, {178, 44, 62, 62});
+  GameObject& rewardCoin = ui_kit::Element(w, "rewardCoinIcon", reward, {186, 46, 58, 58});
   ui_kit::AddImage(rewardCoin, ui.S("CoinGold"), Color::White());
   auto& pulse = rewardCoin.AddComponent<ImageAnimation>();
   pulse.duration = 0.6f;
@@ -368,7 +368,7 @@ void BuildGameOverReward(Ui& ui, MenuGameOverCtrl& menu, GameObject& dialog) {
   wobble.duration = 0.12f;
   wobble.delayTime = 1.4f;
   wobble.preDelay = 1.2f;
-  ui_kit::AddText(ui_kit::Element(w, "rewardCaption", reward, {256, 0, 280, 150}), "WATCH AD", 44,
+  ui_kit::AddText(ui_kit::Element(w, "rewardCaption", reward, {258, 0, 280, 150}), "WATCH AD", 44,
                   Color::White(), engine::TextAnchor::MiddleLeft);
   menu.rewardBtn = &reward;
   GameObject& waitting = ui_kit::Element(w, "waitting", container, {0, 0, 600, 150});
