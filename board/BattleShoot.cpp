@@ -28,7 +28,10 @@ void BattleCtrl::GenBullet() {
   bullet->SetParent(nullptr, true);
   bullet->SetLocalPosition({0, -8.65f, 0});
   bullet->SetLocalScale({1, 1, 1});
-  if (whiteBg != nullptr) whiteBg->SetLocalPosition({0, -8.62f, 0});
+  if (whiteBg != nullptr) {
+    whiteBg->SetLocalPosition({0, -8.62f, 0});
+    whiteBg->SetActive(true);  // an empty backdrop under the boosters panel would explain nothing
+  }
   if (highlight != nullptr) highlight->SetPosition({0, highlight->position().y, highlight->position().z});
   if (Prefs::GetInt("NEXTB", 0) == 1) {
     if (blankBlock != nullptr) blankBlock->SetActive(false);

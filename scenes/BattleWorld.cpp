@@ -142,6 +142,7 @@ BattleWorld BattleWorld::Build(engine::World& world, const GameAssets& assets, c
   battle.whiteBg = &Sprite(world, "whiteBg", nullptr, assets.Sprite("WhiteBg"), "BlockDigit", 102,
                            {0, -8.62f, 0}, {1, 1, 1, 0.12f})
                         .gameObject();
+  battle.whiteBg->SetActive(false);  // until the first bullet sits on it
   battle.highlight = &Sprite(world, "highlight", nullptr, assets.Sprite("Highlight"), "Board", 1,
                              {0, 1.7f, 0}, {1, 1, 1, 0.35f})
                           .gameObject();
