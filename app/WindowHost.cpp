@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -20,6 +21,7 @@
 #include "engine/sdl/SdlInput.hpp"
 #include "engine/sdl/SdlRenderer.hpp"
 #include "engine/sdl/SdlWindow.hpp"
+#include "engine/sdl/VideoStart.hpp"
 #include "scenes/GameAssets.hpp"
 #include "scenes/Screens.hpp"
 
@@ -183,9 +185,13 @@ class WindowGame {
 
 int RunWindow(const WindowOptions& options) {
   SetHints();
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    engine::Log::Error(std::string("Cannot start SDL's video: ") + SDL_GetError());
-    return 1;
+  const engine::VideoStart video = engine::StartVideo();
+  if (!video.started) {
+    std::fprintf(stderr,
+                 "twofold: no display to open a window on (%s); run with --headless to play without a "
+                 "window\n",
+                 video.noDisplay.c_str());
+    return kExitNoDisplay;
   }
   const engine::QuitSignals signals;
   int status = 1;

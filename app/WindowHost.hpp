@@ -29,8 +29,12 @@ struct WindowOptions {
   std::function<std::optional<int>(engine::World&)> beforeFrame;
 };
 
-// 0 after a normal quit; 1 when there is no window to open; or the status beforeFrame
-// stopped with.
+// The exit code of a window run with no display to show it on (said on standard error,
+// with a hint to play --headless instead).
+inline constexpr int kExitNoDisplay = 2;
+
+// 0 after a normal quit; kExitNoDisplay when there is no display; 1 when the display
+// gives no window; or the status beforeFrame stopped with.
 int RunWindow(const WindowOptions& options);
 
 }  // namespace app
