@@ -41,6 +41,8 @@ SdlAudioOutput::SdlAudioOutput() : open_(OpenDevice()) {
 
 SdlAudioOutput::~SdlAudioOutput() {
   if (!open_) return;
+  // Silence first: closing waits while SDL's audio thread plays out its last two
+  // buffers (about 46 ms), and they should hold nothing.
   Mix_HaltChannel(-1);
   for (const auto& [id, chunk] : chunks_) {
     if (chunk != nullptr) Mix_FreeChunk(chunk);
