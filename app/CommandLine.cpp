@@ -42,7 +42,7 @@ std::string UsageText() {
          "exit status of --games and --autoplay:\n"
          "  0  every game ended (or the window was closed)\n"
          "  1  a game went on past its frame limit (headless)\n"
-         "  2  bad options\n"
+         "  2  bad options, or no display to open the window on\n"
          "  3  the battle froze: nothing to press and nothing happening\n"
          "  4  an invariant of the battle broke (headless)\n";
 }
