@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -29,14 +30,15 @@ void Build(const Scene& scene, engine::DrawList& list) {
   engine::SpriteDrawItem& sprite = list.AddSprite();
   sprite.sprite = &scene.tile;
   sprite.screenCorners = {{{10, 10}, {60, 10}, {60, 60}, {10, 60}}};
+  const std::array<engine::Vec2, 4> button = {{{100, 100}, {300, 100}, {300, 160}, {100, 160}}};
   engine::UiDrawItem& image = list.AddUiItem();
   image.sprite = &scene.tile;
-  image.corners = {{{100, 100}, {300, 100}, {300, 160}, {100, 160}}};
+  image.corners = button;
   image.fillMethod = engine::FillMethod::Horizontal;
   image.fillAmount = 0.5f;
-  engine::UiDrawItem& text = list.AddUiItem();
+  engine::UiDrawItem& text = list.AddUiItem();  // `image` may have moved
   text.kind = engine::UiDrawKind::Text;
-  text.corners = image.corners;
+  text.corners = button;
   text.text = scene.label;
   text.fontSize = 40;
   text.alignment = engine::TextAnchor::MiddleCenter;
