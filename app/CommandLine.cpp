@@ -25,21 +25,24 @@ std::string UsageText() {
          "  --help             show this text\n"
          "  --version          show the version\n"
          "  --headless         run with no window and no sound device; with --script,\n"
-         "                     --games or --frames\n"
+         "                     --games or --frames (60 frames when none is given); the\n"
+         "                     saved data stays in memory unless --data-dir is given\n"
          "  --script FILE      headless: run a script of inputs and checks (- reads\n"
          "                     standard input); see docs/scripting.md\n"
          "  --autoplay         the game plays itself in the window\n"
-         "  --games N          headless: the game plays N whole games and prints each score\n"
+         "  --games N          the game plays N whole games headless (no --headless\n"
+         "                     needed) and prints each score\n"
          "  --chaos            with --games: the player also presses any button it sees,\n"
          "                     the back key, and sends the app away and back, at random\n"
          "  --frames N         run N frames, then quit the normal way\n"
          "  --data-dir DIR     keep saved data in DIR instead of the per-user data folder\n"
+         "                     (the window) or memory (headless)\n"
          "  --seed N           seed the random source for a reproducible game\n"
          "\n"
          "exit status of --games and --autoplay:\n"
          "  0  every game ended (or the window was closed)\n"
          "  1  a game went on past its frame limit (headless)\n"
-         "  2  bad options\n"
+         "  2  bad options, or no display to open the window on\n"
          "  3  the battle froze: nothing to press and nothing happening\n"
          "  4  an invariant of the battle broke (headless)\n";
 }
@@ -90,7 +93,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       return result;
     }
   }
-  if (o.chaos && (!o.headless || o.games == 0)) result.error = "--chaos goes with --headless --games N";
+  if (o.games > 0 && o.autoplay) {
+    result.error = "--games N plays headless and --autoplay in the window: choose one";
+    return result;
+  }
+  // Whole games as fast as they go have no picture to show, so they never open a window.
+  if (o.games > 0) o.headless = true;
+  if (o.chaos && o.games == 0) result.error = "--chaos goes with --games N";
   return result;
 }
 

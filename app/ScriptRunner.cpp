@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/FontDigits.hpp"
 #include "app/ScriptCondition.hpp"
 #include "app/ScriptPointer.hpp"
 #include "board/BattleCtrl.hpp"
@@ -167,6 +168,13 @@ StepResult ScriptRunner::Dump() {
 
 StepResult ScriptRunner::Screenshot(const std::string& path) {
   if (!options_.screenshot) return Invalid("screenshots need the renderer");
+  // The window draws the block numbers with the game's font, so a screenshot does too:
+  // a bug report's picture shows what the player saw. Only the digits' pictures change,
+  // never the game's state, so this waits for the first screenshot.
+  if (!fontDigitsTried_) {
+    fontDigitsTried_ = true;
+    UseFontDigits(*assets_);
+  }
   const engine::ScreenInfo& screen = host_.world().screen();
   if (!options_.screenshot(host_.drawList(), screen.width, screen.height, path)) {
     return Invalid("could not write the screenshot " + path);

@@ -52,6 +52,7 @@ class ScriptRunner {
   std::unique_ptr<GameAssets> assets_;
   engine::HeadlessHost host_;  // after the assets: the screens point into them
   StateDump dump_;
+  bool fontDigitsTried_ = false;  // the block numbers repainted for screenshots, as the window has them
 };
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -13,13 +14,16 @@
 #include "engine/headless/HeadlessHost.hpp"
 #include "engine/sdl/BackgroundWatch.hpp"
 #include "engine/sdl/DesktopUrlOpener.hpp"
+#include "engine/sdl/DrawListDigest.hpp"
 #include "engine/sdl/FontLookup.hpp"
 #include "engine/sdl/FrameClock.hpp"
 #include "engine/sdl/QuitSignals.hpp"
+#include "engine/sdl/RepaintCheck.hpp"
 #include "engine/sdl/SdlAudioOutput.hpp"
 #include "engine/sdl/SdlInput.hpp"
 #include "engine/sdl/SdlRenderer.hpp"
 #include "engine/sdl/SdlWindow.hpp"
+#include "engine/sdl/VideoStart.hpp"
 #include "scenes/GameAssets.hpp"
 #include "scenes/Screens.hpp"
 
@@ -98,8 +102,9 @@ class WindowGame {
         status = *stop;
         break;
       }
+      const bool presented = Present();
       lock.unlock();
-      clock_.EndFrame();
+      clock_.EndFrame(presented);
       if (options_.frames > 0 && ++framesRun >= options_.frames) break;
     }
     const std::lock_guard<std::mutex> lock(frameLock_);
@@ -119,6 +124,9 @@ class WindowGame {
       if (input_.Handle(event)) continue;
       if (event.type == SDL_QUIT) closed_ = true;
       if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event.window);
+      // The renderer's textures, or its whole device, were lost: so is the picture.
+      if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET)
+        repaint_.Invalidate();
     }
     input_.FlushMoves();
   }
@@ -134,6 +142,17 @@ class WindowGame {
       case SDL_WINDOWEVENT_CLOSE: closed_ = true; break;
       default: break;
     }
+    switch (event.event) {
+      // The window's picture was uncovered, resized or shown again: what it holds now is
+      // not necessarily the last frame presented.
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+      case SDL_WINDOWEVENT_RESIZED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_SHOWN: repaint_.Invalidate(); break;
+      default: break;
+    }
   }
 
   // From the event loop, or from the background watch (with the frame lock held).
@@ -145,23 +164,31 @@ class WindowGame {
     } else {
       host_.ComeToForeground();
       clock_.Resume();
+      repaint_.Invalidate();
     }
   }
 
   // The status the hook stopped with, before any frame ran; nothing otherwise.
   std::optional<int> RunFrame(double step) {
-    const engine::OutputGeometry geometry = window_.Geometry();
+    geometry_ = window_.Geometry();
     engine::ScreenInfo& screen = host_.world().screen();
-    screen.width = geometry.area.width;
-    screen.height = geometry.area.height;
+    screen.width = geometry_.area.width;
+    screen.height = geometry_.area.height;
     if (options_.beforeFrame) {
       if (const std::optional<int> stop = options_.beforeFrame(host_.world())) return stop;
     }
     host_.SetStep(static_cast<float>(step));
     host_.Frame();
-    renderer_.Draw(host_.drawList(), geometry.area);
-    SDL_RenderPresent(window_.renderer());
     return std::nullopt;
+  }
+
+  // Draws and presents the frame, unless the window already shows exactly this picture:
+  // a still screen then costs the game's frame only. False when nothing was presented.
+  bool Present() {
+    if (!repaint_.ShouldDraw(engine::DigestOf(host_.drawList(), geometry_.area))) return false;
+    renderer_.Draw(host_.drawList(), geometry_.area);
+    SDL_RenderPresent(window_.renderer());
+    return true;
   }
 
   const WindowOptions& options_;
@@ -173,6 +200,8 @@ class WindowGame {
   engine::SdlRenderer renderer_;
   engine::SdlInput input_;
   engine::FrameClock clock_;
+  engine::OutputGeometry geometry_;  // of the frame being run
+  engine::RepaintCheck repaint_;
   std::mutex frameLock_;
   engine::BackgroundWatch watch_;
   std::atomic<bool> background_{false};
@@ -183,9 +212,13 @@ class WindowGame {
 
 int RunWindow(const WindowOptions& options) {
   SetHints();
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    engine::Log::Error(std::string("Cannot start SDL's video: ") + SDL_GetError());
-    return 1;
+  const engine::VideoStart video = engine::StartVideo();
+  if (!video.started) {
+    std::fprintf(stderr,
+                 "twofold: no display to open a window on (%s); run with --headless to play without a "
+                 "window\n",
+                 video.noDisplay.c_str());
+    return kExitNoDisplay;
   }
   const engine::QuitSignals signals;
   int status = 1;

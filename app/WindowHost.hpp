@@ -6,10 +6,11 @@
 //
 // Each frame: events are read; the frame's time is measured and clamped (at most
 // 1/20 s); the hook runs; the world runs its frame; the store ticks; the frame is drawn
-// and presented. Minimising the window or the system sending the app to the background
-// pauses the game and saves the store; coming back resumes it. Closing the window,
-// SIGINT and SIGTERM quit the normal way: the game hears it quit, the store is saved,
-// and RunWindow returns 0.
+// and presented, unless its picture is the one the window already shows (nothing
+// moved, no expose or resize since), and the loop sleeps out the frame's period. Minimising the window or the
+// system sending the app to the background pauses the game and saves the store; coming back resumes it.
+// Closing the window, SIGINT and SIGTERM quit the normal way: the game hears it quit, the store is saved, and
+// RunWindow returns 0.
 
 #include <cstdint>
 #include <filesystem>
@@ -29,8 +30,12 @@ struct WindowOptions {
   std::function<std::optional<int>(engine::World&)> beforeFrame;
 };
 
-// 0 after a normal quit; 1 when there is no window to open; or the status beforeFrame
-// stopped with.
+// The exit code of a window run with no display to show it on (said on standard error,
+// with a hint to play --headless instead).
+inline constexpr int kExitNoDisplay = 2;
+
+// 0 after a normal quit; kExitNoDisplay when there is no display; 1 when the display
+// gives no window; or the status beforeFrame stopped with.
 int RunWindow(const WindowOptions& options);
 
 }  // namespace app

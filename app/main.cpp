@@ -39,7 +39,8 @@ using app::AutoplayPlayer;
 using app::ScriptOptions;
 using app::WindowOptions;
 
-std::filesystem::path DataFolderOf(const app::Options& options) {
+// The window plays on the player's progress unless told otherwise.
+std::filesystem::path WindowDataFolder(const app::Options& options) {
   return options.dataDir.empty() ? engine::DefaultDataFolder() : std::filesystem::path(options.dataDir);
 }
 
@@ -48,10 +49,12 @@ int RefuseFolderInUse(const app::DataFolderClaim& claim) {
   return app::kExitDataFolderInUse;
 }
 
-// Boots the game headless, runs the frames asked for and quits the normal way.
+// Boots the game headless, runs the frames asked for and quits the normal way. Like a
+// script, a quick check keeps its data in memory unless given a folder: it never
+// touches the player's progress.
 int RunHeadlessFrames(const app::Options& options) {
   engine::HeadlessOptions host;
-  host.dataFolder = DataFolderOf(options);
+  host.dataFolder = options.dataDir;
   const app::DataFolderClaim claim = app::ClaimDataFolder(host.dataFolder);
   if (!claim.MayRun()) return RefuseFolderInUse(claim);
   host.seed = options.seed;
@@ -62,8 +65,9 @@ int RunHeadlessFrames(const app::Options& options) {
   const int frames = options.frames > 0 ? options.frames : 60;
   game.Frames(frames);
   game.Quit();
+  const std::string data = host.dataFolder.empty() ? std::string("memory") : host.dataFolder.string();
   std::printf("ran %d frames headless on the %s screen; data in %s\n", frames,
-              game.world().scenes().activeSceneName().c_str(), host.dataFolder.string().c_str());
+              game.world().scenes().activeSceneName().c_str(), data.c_str());
   return 0;
 }
 
@@ -81,7 +85,7 @@ int RunHeadlessScript(const app::Options& options) {
 
 int RunInWindow(const app::Options& options) {
   WindowOptions window;
-  window.dataDir = DataFolderOf(options);
+  window.dataDir = WindowDataFolder(options);
   const app::DataFolderClaim claim = app::ClaimDataFolder(window.dataDir);
   if (!claim.MayRun()) {
     const int refused = RefuseFolderInUse(claim);  // standard error first: the box waits for the player

@@ -32,10 +32,10 @@ double FrameClock::NextStep() {
   return step;
 }
 
-void FrameClock::EndFrame() {
+void FrameClock::EndFrame(bool presented) {
   const double spent =
       static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) / static_cast<double>(frequency_);
-  if (!pacing_) {
+  if (!pacing_ && presented) {
     quickFrames_ = spent < period_ * 0.5 ? quickFrames_ + 1 : 0;
     if (quickFrames_ < kQuickFramesBeforePacing) return;
     pacing_ = true;

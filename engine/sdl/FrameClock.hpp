@@ -3,7 +3,8 @@
 // (a window drag, a slow disk, a debugger) moves the game by at most one long step and
 // never makes the board jump; and, where the display does not hold frames back
 // (no vsync, or a vsync that does not wait, as under Xvfb), a sleep that keeps the loop
-// near the display's rate instead of spinning.
+// near the display's rate instead of spinning. A frame that kept the picture it had
+// (nothing changed on the screen) sleeps out its period too.
 
 #include <cstdint>
 
@@ -19,8 +20,10 @@ class FrameClock {
 
   // Seconds since the previous call, clamped to 0..kLongestStep; kFirstStep on the first.
   double NextStep();
-  // Call after presenting: sleeps what is left of the frame when pacing.
-  void EndFrame();
+  // Call at the end of every frame: sleeps what is left of the frame when pacing, and
+  // always after a frame that presented nothing (`presented` false), which no vsync
+  // could have held back.
+  void EndFrame(bool presented = true);
   // Forgets the time spent away (minimised), so the next step is a normal one.
   void Resume() { last_ = 0; }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Log.hpp"
+#include "engine/sdl/AlsaQuiet.hpp"
 #include "engine/sdl/WavBytes.hpp"
 
 namespace engine {
@@ -18,6 +19,7 @@ constexpr int kRate = 44100;
 constexpr int kBufferFrames = 1024;  // about 23 ms: short enough for a tap to sound at once
 
 bool OpenDevice() {
+  SilenceAlsaErrors();  // the one line below says that sound is off
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -39,6 +41,8 @@ SdlAudioOutput::SdlAudioOutput() : open_(OpenDevice()) {
 
 SdlAudioOutput::~SdlAudioOutput() {
   if (!open_) return;
+  // Silence first: closing waits while SDL's audio thread plays out its last two
+  // buffers (about 46 ms), and they should hold nothing.
   Mix_HaltChannel(-1);
   for (const auto& [id, chunk] : chunks_) {
     if (chunk != nullptr) Mix_FreeChunk(chunk);

@@ -3,7 +3,7 @@
 // Preload or its first start); each started voice takes a mixer channel, and when all
 // channels are busy the oldest voice gives its channel up. Without an audio device the
 // game runs silently: the output logs "No audio device: sound is off" once and every
-// call does nothing.
+// call does nothing; the sound library's own complaints are kept out (AlsaQuiet.hpp).
 
 #include <array>
 #include <cstdint>

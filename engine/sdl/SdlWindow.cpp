@@ -20,6 +20,11 @@ SDL_Point FittedSize(const WindowSettings& settings) {
 }
 
 SDL_Renderer* MakeRenderer(SDL_Window* window) {
+  // A software renderer asked for by name (SDL_RENDER_DRIVER) presents its picture
+  // itself too: through a GL context that is itself drawn in software, it costs more.
+  const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (named != nullptr && SDL_strcasecmp(named, "software") == 0)
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Renderer* gpu =
           SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC))
     return gpu;

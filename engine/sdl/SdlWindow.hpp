@@ -3,7 +3,8 @@
 // display's full density (sizes below are window coordinates; drawing works in output
 // pixels, which a high-density display has more of). The renderer is the display's
 // GPU one with vsync when there is one, SDL's software renderer otherwise; the software
-// one is told to present its picture itself rather than through a GL context.
+// one (also when asked for with SDL_RENDER_DRIVER=software) is told to present its
+// picture itself rather than through a GL context.
 // SDL's video must be started before Open and stopped after the window goes.
 
 #include <memory>

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -30,17 +31,26 @@ struct Command {
   std::vector<char*> envp;
 };
 
-Command CommandFor(const ProgramStart& start) {
+Command CommandFor(const ProgramStart& start, const std::vector<std::string>& environment) {
   Command command;
   command.texts.push_back(TWOFOLD_PROGRAM);
   command.texts.insert(command.texts.end(), start.args.begin(), start.args.end());
   const std::size_t argCount = command.texts.size();
+  const auto named = [](const std::string& variable, const std::string& entry) {
+    return variable.compare(0, entry.find('=') + 1, entry, 0, entry.find('=') + 1) == 0;
+  };
   for (char** entry = environ; *entry != nullptr; ++entry) {
     const std::string variable = *entry;
     // The window, when asked for, must find no display: it would wait for a person.
-    if (variable.rfind("DISPLAY=", 0) == 0 || variable.rfind("WAYLAND_DISPLAY=", 0) == 0) continue;
+    if (variable.rfind("DISPLAY=", 0) == 0 || variable.rfind("WAYLAND_DISPLAY=", 0) == 0 ||
+        variable.rfind("SDL_VIDEODRIVER=", 0) == 0)
+      continue;
+    if (std::any_of(environment.begin(), environment.end(),
+                    [&](const std::string& given) { return named(variable, given); }))
+      continue;
     command.texts.push_back(variable);
   }
+  command.texts.insert(command.texts.end(), environment.begin(), environment.end());
   for (std::size_t i = 0; i < command.texts.size(); ++i) {
     (i < argCount ? command.argv : command.envp).push_back(command.texts[i].data());
   }
@@ -67,7 +77,7 @@ Command CommandFor(const ProgramStart& start) {
 
 }  // namespace
 
-ProgramRun RunProgram(const ProgramStart& start) {
+ProgramRun RunProgram(const ProgramStart& start, const std::vector<std::string>& environment) {
   std::string pattern = (fs::path(::testing::TempDir()) / "twofold-program-XXXXXX").string();
   ProgramRun run;
   if (::mkdtemp(pattern.data()) == nullptr) {
@@ -77,7 +87,7 @@ ProgramRun RunProgram(const ProgramStart& start) {
   const fs::path folder = pattern;
   std::ofstream(folder / "in", std::ios::binary) << start.input;
 
-  Command command = CommandFor(start);
+  Command command = CommandFor(start, environment);
   const fs::path in = folder / "in", out = folder / "out", err = folder / "err";
   const pid_t child = ::fork();
   if (child == 0) StartChild(command, start.asNobody, in, out, err);

@@ -21,6 +21,7 @@ struct ProgramStart {
   bool asNobody = false;
 };
 
-ProgramRun RunProgram(const ProgramStart& start);
+// `environment`: "NAME=value" entries that replace or add to what the program inherits.
+ProgramRun RunProgram(const ProgramStart& start, const std::vector<std::string>& environment = {});
 
 }  // namespace program_test

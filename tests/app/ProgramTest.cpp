@@ -126,4 +126,58 @@ TEST(Program, AScriptThatCannotBeReadIsAnErrorWithTwo) {
   }
 }
 
+// Without a display the window says so and how to play instead, rather than quitting
+// silently or running where nobody can see it. RunProgram leaves DISPLAY,
+// WAYLAND_DISPLAY and SDL_VIDEODRIVER out of the program's environment.
+TEST(Program, AWindowWithNoDisplaySaysSoAndPointsToHeadless) {
+  const script_test::ScratchFolder folder;
+  const std::string data = folder.path().string();
+  const std::vector<std::string> cases[] = {
+      {"--frames", "120", "--data-dir", data},
+      {"--autoplay", "--frames", "120", "--data-dir", data},
+  };
+  for (const std::vector<std::string>& args : cases) {
+    const ProgramRun run = RunProgram({args, ""});
+    EXPECT_TRUE(run.exited && run.code == 2) << args[0] << ": " << run.code << "\n" << run.err;
+    EXPECT_EQ(run.err.rfind("twofold: no display to open a window on (", 0), 0u)
+        << args[0] << ": " << run.err;
+    EXPECT_NE(run.err.find("; run with --headless to play without a window\n"), std::string::npos)
+        << args[0] << ": " << run.err;
+    EXPECT_EQ(run.out, "") << args[0];
+    EXPECT_FALSE(fs::exists(folder.path() / "prefs.json")) << args[0] << ": no game ran";
+  }
+}
+
+// A quick headless check must not touch the player's progress: with no --data-dir its
+// store lives in memory, as a script's and whole games' do. The per-user folder is
+// pointed into a scratch folder to see whether anything went there.
+TEST(Program, HeadlessRunsKeepTheirDataInMemoryUnlessGivenAFolder) {
+  const script_test::ScratchFolder folder;
+  const fs::path xdg = folder.path() / "xdg", home = folder.path() / "home";
+  const std::vector<std::string> environment = {"XDG_DATA_HOME=" + xdg.string(), "HOME=" + home.string()};
+  const struct {
+    std::vector<std::string> args;
+    const char* said;  // on standard output
+  } cases[] = {
+      {{"--headless"}, "ran 60 frames headless on the Battle screen; data in memory\n"},
+      {{"--headless", "--frames", "5"}, "; data in memory\n"},
+      {{"--headless", "--script", "-"}, ""},
+  };
+  for (const auto& c : cases) {
+    const ProgramRun run = RunProgram({c.args, "pref QA_KEY 1\n"}, environment);
+    const std::string name = c.args.back();
+    EXPECT_TRUE(run.exited && run.code == 0) << name << ": " << run.code << "\n" << run.err;
+    EXPECT_NE(run.out.find(c.said), std::string::npos) << name << ": " << run.out;
+    EXPECT_FALSE(fs::exists(xdg / "twofold")) << name;
+    EXPECT_FALSE(fs::exists(home / ".local" / "share" / "twofold")) << name;
+  }
+  // Given a folder, the same run keeps its data there.
+  const fs::path given = folder.path() / "given";
+  const ProgramRun run =
+      RunProgram({{"--headless", "--frames", "5", "--data-dir", given.string()}, ""}, environment);
+  EXPECT_TRUE(run.exited && run.code == 0) << run.err;
+  EXPECT_TRUE(fs::exists(given / "prefs.json")) << run.out;
+  EXPECT_NE(run.out.find("; data in " + given.string() + "\n"), std::string::npos) << run.out;
+}
+
 }  // namespace

@@ -22,4 +22,17 @@ TEST(FrameClockTest, TheFirstStepIsANormalFrame) {
   EXPECT_DOUBLE_EQ(engine::FrameClock(0, false).framePeriod(), 1.0 / 60) << "unknown rate";
 }
 
+// Frames that present nothing return at once whatever the display does; they must not
+// be taken for a vsync that does not wait, or the log would say so and vsync be paced twice.
+TEST(FrameClockTest, FramesThatPresentNothingAreNotTakenForADisplayThatDoesNotWait) {
+  for (const bool presented : {false, true}) {
+    engine::FrameClock clock(50, true);  // a quick frame is one under 10 ms
+    for (int frame = 0; frame < 60; ++frame) {
+      clock.NextStep();
+      clock.EndFrame(presented);
+    }
+    EXPECT_EQ(clock.pacing(), presented) << (presented ? "quick presents" : "nothing presented");
+  }
+}
+
 }  // namespace

@@ -1,11 +1,20 @@
 // The mixer output with SDL's dummy sound driver (a device that plays into nothing),
-// and with a driver that does not exist (no device at all: the game stays silent).
+// with a driver that does not exist (no device at all: the game stays silent), and with
+// ALSA finding no device, which its library would complain about on standard error.
 
 #include <SDL_mixer.h>
+#include <dlfcn.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "engine/core/Log.hpp"
@@ -59,6 +68,66 @@ TEST(SdlAudioOutputTest, WithoutADeviceTheGameIsSilentAndSaysSoOnce) {
   }
   EXPECT_EQ(log.CountExact(kNoDevice), 1u);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+// What the code under test writes to the process's standard error (file descriptor 2,
+// where ALSA's library writes), kept in a file while the object lives.
+class StandardErrorCatch {
+ public:
+  explicit StandardErrorCatch(std::filesystem::path file) : file_(std::move(file)), saved_(::dup(2)) {
+    std::fflush(stderr);
+    const int into = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(into, 2);
+    ::close(into);
+  }
+  ~StandardErrorCatch() { Restore(); }
+  StandardErrorCatch(const StandardErrorCatch&) = delete;
+  StandardErrorCatch& operator=(const StandardErrorCatch&) = delete;
+
+  std::string Text() {
+    Restore();
+    std::ifstream in(file_);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
+ private:
+  void Restore() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    ::dup2(saved_, 2);
+    ::close(saved_);
+    saved_ = -1;
+  }
+
+  std::filesystem::path file_;
+  int saved_;
+};
+
+// An empty ALSA configuration has no "default" device, as a machine without a sound
+// card has none: ALSA's library would say "Unknown PCM default" and more.
+TEST(SdlAudioOutputTest, AlsaWithNoDeviceLeavesOnlyTheGamesOwnLine) {
+  if (void* alsa = dlopen("libasound.so.2", RTLD_NOW)) {
+    dlclose(alsa);
+  } else {
+    GTEST_SKIP() << "no ALSA library on this machine: nothing of its to silence";
+  }
+  const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "twofold-alsa-quiet";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "asound.conf") << "# no devices\n";
+  setenv("ALSA_CONFIG_PATH", (folder / "asound.conf").c_str(), 1);
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  const engine::LogCapture log;
+  StandardErrorCatch caught(folder / "stderr.txt");
+  {
+    engine::SdlAudioOutput output;
+    EXPECT_FALSE(output.isOpen());
+  }
+  const std::string said = caught.Text();
+  EXPECT_EQ(said.find("ALSA"), std::string::npos) << said;
+  EXPECT_EQ(log.CountExact(kNoDevice), 1u);
+  unsetenv("ALSA_CONFIG_PATH");
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

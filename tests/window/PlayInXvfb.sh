@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the real game in a window under Xvfb the way a person would: presses PLAY,
 # taps to start, shoots a block, takes a screenshot and checks that a board was drawn
-# and the game is still running. Then hides the window (the game goes to the
+# and the game is still running. Pauses, resizes, hides and shows the window, which
+# must paint the still pause dialog again each time. Then hides the window (the game goes to the
 # background and stores the game in progress), kills it the way a phone would, starts
 # it again on the same data and checks that the game came back (no boosters panel in
 # front of it). Last it ends the game with SIGTERM and checks that it quit cleanly and
@@ -74,6 +75,26 @@ colours=$(convert "$work/shot.png" -format '%k' info:)
 echo "screenshot colours: $colours"
 [ "$colours" -gt 40 ] || { echo "the window looks empty"; exit 1; }
 kill -0 "$pid" || { echo "the game died"; cat "$work/out.log"; exit 1; }
+
+# The pause dialog is a still screen, which the window does not draw again by itself:
+# a resize or hiding and showing the window spoils its picture, and the window must
+# paint it anew.
+# The green of the RESUME button must be found where the new size puts it.
+resume_shown() {
+  local point pixel
+  point=$(window_point 380 1080)  # beside the caption
+  import -window "$window" "$work/probe.png"
+  pixel=$(convert "$work/probe.png" -format "%[fx:int(255*p{${point% *},${point#* }}.g)] %[fx:int(255*p{${point% *},${point#* }}.r)]" info:)
+  [ "${pixel% *}" -gt 120 ] && [ "${pixel#* }" -lt 110 ]
+}
+xdotool key --window "$window" Escape && sleep 1
+resume_shown || { echo "no pause dialog"; exit 1; }
+xdotool windowsize "$window" 360 640 && sleep 1
+eval "$(xdotool getwindowgeometry --shell "$window")"  # the new WIDTH, HEIGHT
+resume_shown || { echo "the still pause dialog was not painted again after a resize"; exit 1; }
+xdotool windowunmap "$window" && sleep 0.5 && xdotool windowmap "$window" && sleep 1
+resume_shown || { echo "the still pause dialog was not painted again when shown again"; exit 1; }
+xdotool key --window "$window" Escape && sleep 0.5
 
 xdotool windowunmap "$window" && sleep 1
 grep -q '"Setting_KeySavedGameData": "{' "$work/data/prefs.json" || { echo "no saved game on disk"; exit 1; }
