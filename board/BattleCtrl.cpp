@@ -75,8 +75,8 @@ void BattleCtrl::Start() {
 
 void BattleCtrl::SetupWaittingStartTxtAnim() {
   if (waittingStartTxt == nullptr) return;
-  engine::Tweens::Sequence()
-      .Append(engine::DOScale(*waittingStartTxt, 1.1f, 1))
+  waittingStartPulse = engine::Tweens::Sequence();
+  waittingStartPulse.Append(engine::DOScale(*waittingStartTxt, 1.1f, 1))
       .Append(engine::DOScale(*waittingStartTxt, 1.0f, 1))
       .SetLoops(-1)
       .SetLink(*waittingStartTxt);
@@ -84,8 +84,18 @@ void BattleCtrl::SetupWaittingStartTxtAnim() {
 
 // --- the frame loop -------------------------------------------------------------------
 
+// Under the boosters panel the prompt stands still, so nothing on the home screen moves
+// and a still screen is not drawn again.
+void BattleCtrl::HoldPromptUnderBoosters() {
+  if (!waittingStartPulse.IsActive()) return;
+  const bool covered = BoostersPanelShows();
+  if (covered && waittingStartPulse.IsPlaying()) waittingStartPulse.Pause();
+  if (!covered && !waittingStartPulse.IsPlaying()) waittingStartPulse.Play();
+}
+
 void BattleCtrl::Update() {
   if (Prefs::GetInt("NEXTB", 0) == 1 && blankBlock != nullptr) blankBlock->SetActive(false);
+  HoldPromptUnderBoosters();
   HandleBackKey();
   if (HandleGameOverTest()) return;
   if (curGameState == GameSate::Pause || curGameState == GameSate::GameOver) return;

@@ -23,6 +23,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/tween/SequenceHandle.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "services/EntityType.hpp"
@@ -78,6 +79,7 @@ class BattleCtrl : public engine::Cloneable<BattleCtrl> {
   engine::Text* scoreTxt = nullptr;
   engine::Text* recordTxt = nullptr;
   engine::GameObject* waittingStartTxt = nullptr;
+  engine::SequenceHandle waittingStartPulse;  // the prompt's beat, held while the boosters panel covers it
   engine::SpriteRenderer* shooterBg = nullptr;
   engine::GameObject* highlight = nullptr;
   engine::GameObject* whiteBg = nullptr;
@@ -213,6 +215,7 @@ class BattleCtrl : public engine::Cloneable<BattleCtrl> {
   // The dialogs under which the back key neither pauses nor resumes.
   bool BackKeyDialogShows() const;
   bool BoostersPanelShows() const;
+  void HoldPromptUnderBoosters();
   bool IsBoardMoving() const;  // in play with nothing over the board
   int HighestOnBoard() const;
   bool AnyDialogShows() const;

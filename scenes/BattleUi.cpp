@@ -29,7 +29,6 @@
 #include "services/HandTapAnimCtrl.hpp"
 #include "services/ImageAnimation.hpp"
 #include "services/Rotater.hpp"
-#include "services/Scaler.hpp"
 #include "services/UIShaker.hpp"
 
 using engine::Color;
@@ -289,13 +288,9 @@ void BuildBoostersPanel(Ui& ui) {
                                    "Watch ad", [](B& c) { c.NextBlock("ad"); });
   boosters.b2Tick = &ui_kit::Label(w, "b2Tick", box, {60, 240, 780, 110}, "TAKEN", 60, kGreen).gameObject();
   boosters.b2Tick->SetActive(false);
-  GameObject& play = PanelButton(ui, boosters, "PlayGameNow", box, {200, 60, 500, 140}, kGreen, "PLAY",
-                                 [](B& c) { c.PlayGameNow(); });
-  // A gentle beat on the way into the game.
-  auto& beat = play.AddComponent<Scaler>();
-  beat.fromScale = {1, 1, 1};
-  beat.toScale = {1.06f, 1.06f, 1.06f};
-  beat.duration = 0.6f;
+  // It stands still, like the rest of the panel: a still screen costs the device nothing.
+  PanelButton(ui, boosters, "PlayGameNow", box, {200, 60, 500, 140}, kGreen, "PLAY",
+              [](B& c) { c.PlayGameNow(); });
   PanelButton(ui, boosters, "RateUs", panel, {90, 420, 300, 80}, kGrey, "Rate us", [](B& c) { c.RateUs(); });
   PanelButton(ui, boosters, "Privacy", panel, {690, 420, 300, 80}, kGrey, "Privacy",
               [](B& c) { c.Privacy(); });
