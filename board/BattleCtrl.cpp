@@ -389,9 +389,10 @@ int BattleCtrl::HighestOnBoard() const {
   return highest;
 }
 
+// Before the start tap the board stands still; otherwise it moves whenever the level
+// panel could pause it.
 bool BattleCtrl::IsBoardMoving() const {
-  const bool inPlay = curGameState == GameSate::WaittingInput || curGameState == GameSate::ProcessingInput;
-  return inPlay && !LevelPanelShows() && !AnyDialogShows();
+  return curGameState != GameSate::WaittingStart && CanLevelPanelPause();
 }
 
 void BattleCtrl::OnApplicationQuit() { SaveGameData(); }

@@ -233,8 +233,7 @@ float BattleCtrl::ShowMergeEffects(BlockCtrl& block, const std::vector<BlockCoor
     w.Destroy(*glass, 0.3f);
   }
   if (mergecount >= 2 && comboTransform != nullptr) {
-    // Where the merge happened, riding on the board with it.
-    comboTransform->SetParent(boardTrans, false);
+    // Where the merge happened; the holder rides on the board.
     comboTransform->SetPosition(object.position());
     if (engine::GameObject* combo = SpawnEffect(w, comboObj, *comboTransform)) {
       FitStreakMark(*combo, spot);

@@ -48,11 +48,15 @@ void BoosterController::NextBlock(std::string_view type) {
 
 bool BoosterController::TryPay() {
   if (Setting::GetCoin() < BoosterPrice) {
-    ShowNotice(NotEnoughCoins);
+    ShowNotEnoughCoins();
     return false;
   }
   coinReward::instance->ChangeBalance(-BoosterPrice);
   return true;
+}
+
+void BoosterController::ShowNotEnoughCoins() {
+  if (instance != nullptr) instance->ShowNotice(NotEnoughCoins);
 }
 
 void BoosterController::ShowNotice(std::string_view text) {

@@ -42,6 +42,9 @@ class BoosterController : public engine::Cloneable<BoosterController> {
   void PlayClickAudio();
   // The notice under the dialogs, for a button that cannot act: it says why for a while.
   void ShowNotice(std::string_view text);
+  // The notice of a payment the balance cannot cover, from whichever dialog asked it;
+  // nothing on a screen without the panel.
+  static void ShowNotEnoughCoins();
   // Hides the notice after NotiDuration; each start runs on its own.
   engine::Routine FadeTxt();
   void RateUs();

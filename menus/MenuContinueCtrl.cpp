@@ -45,8 +45,7 @@ void MenuContinueCtrl::OnTouchBtn_WatchAds() { AdsShow::instance->ShowRewardedAd
 
 void MenuContinueCtrl::CoinReviveClick() {
   if (Setting::GetCoin() < RevivePrice) {
-    if (BoosterController* boosters = BoosterController::instance)
-      boosters->ShowNotice(BoosterController::NotEnoughCoins);
+    BoosterController::ShowNotEnoughCoins();
     return;
   }
   coinReward::instance->ChangeBalance(-RevivePrice);

@@ -106,8 +106,7 @@ void MenuThemeCtrl::OnClickChooseTheme(MenuItemThemeCtrl* ctrl, int pos) {
   // A coming-soon slot has nothing to choose (it is given no tap, but the call is public).
   if (theme == nullptr || ctrl == selectedTheme) return;
   if (!IsOwnedTheme(*theme) && Setting::GetCoin() < Theme::price) {
-    if (BoosterController* boosters = BoosterController::instance)
-      boosters->ShowNotice(BoosterController::NotEnoughCoins);
+    BoosterController::ShowNotEnoughCoins();
     return;
   }
   if (theme->id == ThemeId::Placeholder) {

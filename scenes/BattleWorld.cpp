@@ -151,8 +151,8 @@ BattleWorld BattleWorld::Build(engine::World& world, const GameAssets& assets, c
   battle.comboObj = t.combo;
   battle.particle = t.particle;
   battle.glassEffect = t.glass;
-  battle.comboTransform = &world.CreateObject("comboTransform");
-  battle.comboTransform->SetLocalPosition({0, 4, 0});
+  // On the board: each streak mark is put where its merge happened and rides with it.
+  battle.comboTransform = &world.CreateObject("comboTransform", &boardTrans);
   launcher_danger_setup::Build(world, assets, controllers, battle);
   return built;
 }

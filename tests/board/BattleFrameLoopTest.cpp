@@ -1,3 +1,4 @@
+#include "engine/core/Application.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/store/Prefs.hpp"
 #include "menus/MenuCtrl.hpp"
@@ -121,6 +122,23 @@ TEST_F(BattleFrameLoopTest, TheBackKeyPausesAndResumesUnlessABlockingDialogIsOpe
   MenuCtrl::Instance()->menuCongrats->gameObject().SetActive(true);
   host->BackKey();
   EXPECT_FALSE(MenuCtrl::Instance()->menuPause->gameObject().activeSelf());
+}
+
+// The boosters panel is the home screen: the back key pauses nothing there, and leaves
+// the app only where the platform says back leaves (a phone), never on the desktop.
+TEST_F(BattleFrameLoopTest, TheBackKeyOnTheBoostersPanelLeavesOnlyWhereThePlatformSaysSo) {
+  LoadBattle();
+  for (const bool leaves : {false, true}) {
+    SCOPED_TRACE(leaves ? "back leaves from home" : "the desktop");
+    engine::Application::ClearQuitRequest();
+    engine::Application::SetBackKeyLeavesFromHome(leaves);
+    host->BackKey();
+    EXPECT_EQ(engine::Application::quitRequested(), leaves);
+    EXPECT_FALSE(MenuCtrl::Instance()->menuPause->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(world().time().timeScale, 1);
+  }
+  engine::Application::SetBackKeyLeavesFromHome(false);
+  engine::Application::ClearQuitRequest();
 }
 
 }  // namespace
