@@ -1,0 +1,127 @@
+#pragma once
+// The ad network itself: a stand-in for a real one, with the same behaviour seen from
+// the game. It fills requests (or not), takes time to load, shows advertisements,
+// fails to show them, pays for them and rewards their viewers, all as configured, and
+// with its own seeded random source so that a run can be repeated.
+//
+// The host owns one Network, registers it as a frame system of its world and makes it
+// current (the ad calls of Ads.hpp reach the current one). It must outlive every
+// Receiver: components of the world hold them, so the host destroys the world first.
+//
+// Time. The network's clock advances by the frame's unscaled step, in Step while the
+// world runs and in StepCovered while a full-screen advertisement covers the app.
+// Latency, countdowns and the reward's delay are measured on it.
+//
+// Delivery. Callbacks are queued and run in Step, in the order they were queued, once
+// their time has come; a callback queued during Step waits for the next Step. While a
+// full-screen advertisement covers the app the world does not run (the host calls
+// StepCovered instead of running a frame), as a phone's game stands still under an
+// advertisement's own screen; what happened meanwhile is delivered, in order, in the
+// first Step after the close.
+//
+// The player. A full-screen advertisement shows a card with a close button (a rewarded
+// one only after its countdown); the player closes it with PointerUp on the button,
+// the back key, or Close (scripts). Banner views are drawn where they stand and take no
+// input: a press on them reaches the game.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/adnet/Ads.hpp"
+#include "engine/core/Math.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/core/RecentList.hpp"
+#include "engine/core/World.hpp"
+#include "engine/render/Rect.hpp"
+
+namespace engine {
+class DrawList;
+}
+
+namespace adnet {
+
+// When the viewer of the next rewarded advertisement earns the reward (the reward
+// callback and the paid event, together).
+struct RewardTiming {
+  enum class When { BeforeClose, AfterClose, Never };
+  When when = When::BeforeClose;
+  double secondsAfterClose = 0;  // AfterClose only
+};
+
+struct FormatBehaviour {
+  double fillRate = 0;        // 0: never fills, 1: always, between: that share of requests
+  bool failNextShow = false;  // the next show of this format fails, then this clears
+};
+
+class Network final : public engine::FrameSystem {
+ public:
+  // The rewarded card counts down this long before its reward and its close button.
+  static constexpr double kRewardedCountdown = 5.0;
+  static constexpr std::size_t kJournalKept = 256;
+
+  Network();
+  ~Network() override;
+  Network(const Network&) = delete;
+  Network& operator=(const Network&) = delete;
+
+  static Network& Current();
+  static bool HasCurrent();
+  void MakeCurrent();
+
+  // --- configuration (any time; a load already under way keeps its answer)
+  void Seed(std::uint64_t seed);
+  void SetFill(Format format, double fillRate);
+  void SetFillAll(double fillRate);
+  void SetLatency(double seconds);
+  void FailNextShow(Format format);
+  void SetRewardTiming(RewardTiming timing);
+  const FormatBehaviour& behaviour(Format format) const;
+  double latency() const { return latency_; }
+  RewardTiming rewardTiming() const { return rewardTiming_; }
+
+  // --- frames
+  void Step(engine::World& world) override;
+  void StepCovered(float unscaledStep);
+  double clock() const { return clock_; }
+  // A full-screen advertisement is on screen: the host runs StepCovered, not the world.
+  bool coversApp() const;
+
+  // --- the host's app state, passed on to the app-state notifier's subscribers
+  void SetAppState(AppState state);
+
+  // --- the player, while an advertisement covers the app
+  // Screen pixels, origin bottom-left (as Input). True when the press was the card's.
+  bool PointerUp(engine::Vec2 screen, const engine::ScreenInfo& screenInfo);
+  bool BackKey();
+  // Closes the full-screen advertisement on screen if its close button is there (for a
+  // rewarded card: after its countdown, unless `early`). False when none could close.
+  bool Close(bool early = false);
+  // Seconds left before the rewarded card's reward and close; 0 for other cards.
+  double countdownLeft() const;
+
+  // --- what is on screen, for the picture
+  // Adds the placeholders (banner views, then the card) over what the list holds.
+  void AppendPlaceholders(engine::DrawList& list, const engine::ScreenInfo& screenInfo) const;
+  // The close button of the card on screen, in screen pixels; empty when there is none.
+  engine::Rect closeButtonRect(const engine::ScreenInfo& screenInfo) const;
+
+  // --- what the network knows, for the state dump
+  bool initialized() const { return initialized_; }
+  // Formats with an advertisement loaded and not yet shown (full-screen), or loaded in
+  // a view (banners), in Format order, each once.
+  std::vector<Format> LoadedFormats() const;
+  // Formats on screen: the card, and every visible banner view, in Format order.
+  std::vector<Format> ShowingFormats() const;
+  // Lines of what happened ("load Interstitial twofold-test/interstitial: filled", ...)
+  // since the last call, oldest first; the journal keeps the latest kJournalKept.
+  std::vector<std::string> TakeJournal();
+
+ private:
+  // (implementation: queue, registries of receivers, ad objects and banner views)
+};
+
+}  // namespace adnet

@@ -1,0 +1,29 @@
+#pragma once
+// The lifetime rule of the ad network: every callback the network will run later is
+// held for a Receiver (a Scope the caller owns, or the ad object whose event it is).
+// Destroying the receiver drops everything still queued for it, so no callback can
+// run after what it captured is gone: a component that loads advertisements owns a
+// Scope (or the ads) as a member, and its callbacks may capture the component.
+
+#include <cstdint>
+
+namespace adnet {
+
+class Receiver {
+ public:
+  Receiver();
+  ~Receiver();
+  Receiver(const Receiver&) = delete;
+  Receiver& operator=(const Receiver&) = delete;
+
+  std::uint64_t receiverId() const { return id_; }
+
+ private:
+  std::uint64_t id_;
+};
+
+// What a caller owns to receive the answers of loads, initialisation and the app-state
+// notifier.
+class Scope : public Receiver {};
+
+}  // namespace adnet
