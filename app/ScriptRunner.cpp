@@ -193,13 +193,13 @@ StepResult ScriptRunner::Until(const ScriptCommand& c) {
   const ScriptCondition& condition = c.condition;
   StepResult budget = CheckFrameBudget(condition.limitSeconds);
   if (budget.kind != StepResult::Kind::Next) return budget;
-  const double end = host_.world().time().unscaledTime + condition.limitSeconds - 1e-9;
+  const double end = host_.hostTime() + condition.limitSeconds - 1e-9;
   for (;;) {
     const nlohmann::ordered_json dump = dump_.Snapshot();
     const ConditionCheck check = CheckCondition(dump, condition);
     if (check.holds) return Next();
     if (!dump.contains(FirstPart(condition.path))) return Failed(c.source + " failed: " + check.actual);
-    if (host_.world().time().unscaledTime >= end) {
+    if (host_.hostTime() >= end) {
       return Failed(c.source + " failed after " + Seconds(condition.limitSeconds) + ": " + check.actual);
     }
     host_.Frame();

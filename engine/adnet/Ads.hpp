@@ -140,6 +140,7 @@ class BannerView : public Receiver {
   bool loaded_ = false;
   bool hidden_ = false;
   bool destroyed_ = false;
+  bool paidForLoad_ = false;  // the advertisement loaded last has been seen (and paid for)
 };
 
 // Foreground and background of the whole app, as the host reports them.

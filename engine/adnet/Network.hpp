@@ -27,8 +27,11 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/adnet/Ads.hpp"
@@ -63,6 +66,8 @@ class Network final : public engine::FrameSystem {
   static constexpr double kRewardedCountdown = 5.0;
   static constexpr std::size_t kJournalKept = 256;
 
+  // A new network is current, fills every request of every format after 0.5 s, and
+  // rewards before the close.
   Network();
   ~Network() override;
   Network(const Network&) = delete;
@@ -96,6 +101,8 @@ class Network final : public engine::FrameSystem {
   // --- the player, while an advertisement covers the app
   // Screen pixels, origin bottom-left (as Input). True when the press was the card's.
   bool PointerUp(engine::Vec2 screen, const engine::ScreenInfo& screenInfo);
+  // Closes the card when its close button is there. True when a card was on screen
+  // (the key was the card's, closed or not).
   bool BackKey();
   // Closes the full-screen advertisement on screen if its close button is there (for a
   // rewarded card: after its countdown, unless `early`). False when none could close.
@@ -120,8 +127,109 @@ class Network final : public engine::FrameSystem {
   // since the last call, oldest first; the journal keeps the latest kJournalKept.
   std::vector<std::string> TakeJournal();
 
+  // What the game set with MobileAds (stored only; a real network would obey them).
+  const RequestConfiguration& requestConfiguration() const { return requestConfiguration_; }
+  bool iOSAppPauseOnBackground() const { return iOSAppPauseOnBackground_; }
+
  private:
-  // (implementation: queue, registries of receivers, ad objects and banner views)
+  friend class Receiver;
+  friend class FullScreenAd;
+  friend class AppOpenAd;
+  friend class InterstitialAd;
+  friend class RewardedAd;
+  friend class BannerView;
+  friend struct MobileAds;
+  friend struct AppStateEventNotifier;
+
+  // One callback for later, held for one receiver: it runs in the first Step that
+  // begins after it was queued and finds the clock at `due` or beyond.
+  struct Pending {
+    std::uint64_t receiver = 0;
+    std::uint64_t order = 0;
+    double due = 0;
+    std::function<void()> run;
+  };
+  // The full-screen advertisement on screen.
+  struct Card {
+    FullScreenAd* ad = nullptr;
+    RewardTiming timing;
+    double countdownEnd = 0;  // rewarded: the clock when the reward is earned
+    bool earned = false;      // rewarded: the countdown is over
+    bool closable = false;
+    std::function<void(const Reward&)> onReward;
+    std::string title;  // "Interstitial - twofold-test/interstitial"
+    int countdownSecondsShown = -1;
+    std::array<char, 32> countdownText{};
+  };
+  struct BannerEntry {
+    BannerView* view = nullptr;
+    std::string label;  // "Banner - twofold-test/banner"
+  };
+  struct Subscription {
+    std::uint64_t scope = 0;
+    std::function<void(AppState)> onChanged;
+  };
+
+  // --- receivers and delivery (Network.cpp)
+  static Network* NetworkOf(const Receiver& receiver);
+  void Register(Receiver& receiver);
+  void Unregister(Receiver& receiver);
+  bool Alive(std::uint64_t receiverId) const;
+  void Queue(const Receiver& receiver, double delay, std::function<void()> run);
+  void Deliver(std::uint64_t queuedBefore);
+  void Journal(std::string line);
+  bool RollFill(Format format);
+
+  // --- loads (NetworkLoads.cpp)
+  void Initialize(Scope& scope, std::function<void(const InitializationStatus&)> onComplete);
+  template <class Ad>
+  void LoadFullScreen(Format format, const std::string& adUnitId, Scope& scope,
+                      std::function<void(std::unique_ptr<Ad>, std::optional<AdError>)> onLoaded);
+  void Adopt(FullScreenAd& ad);
+  void Subscribe(Scope& scope, std::function<void(AppState)> onChanged);
+  void Unsubscribe(const Scope& scope);
+
+  // --- full-screen advertisements (NetworkShow.cpp)
+  void Show(FullScreenAd& ad, std::function<void(const Reward&)> onReward);
+  void FailShow(FullScreenAd& ad, AdError error);
+  void QueueEvent(FullScreenAd& ad, double delay, std::function<void()> FullScreenEvents::*event,
+                  std::string_view journalVerb);
+  void QueuePaid(FullScreenAd& ad, double delay);
+  void QueueReward(Card& card, double delay);
+  void Forget(FullScreenAd& ad);
+  void TakeOffScreen(const FullScreenAd& ad);
+  void AdvanceClock(double seconds);
+  void UpdateCountdownText();
+
+  // --- banner views (NetworkBanners.cpp)
+  void AddBanner(BannerView& view);
+  void RemoveBanner(const BannerView& view);
+  void LoadBanner(BannerView& view);
+  void BannerShown(BannerView& view);
+  void QueueBannerPaid(BannerView& view);
+  void BannerHidden(const BannerView& view);
+
+  engine::RandomSource random_;
+  std::array<FormatBehaviour, kFormatCount> behaviours_{};
+  double latency_ = 0.5;
+  RewardTiming rewardTiming_;
+  RequestConfiguration requestConfiguration_;
+  bool iOSAppPauseOnBackground_ = false;
+  bool initialized_ = false;
+  double clock_ = 0;
+
+  std::unordered_map<std::uint64_t, Receiver*> receivers_;
+  std::vector<Pending> queue_;
+  std::vector<Pending> delivering_;
+  std::uint64_t nextOrder_ = 0;
+
+  std::vector<FullScreenAd*> ads_;
+  std::vector<BannerEntry> banners_;
+  const BannerView* announcing_ = nullptr;  // the view whose loaded handler runs
+  bool wasOnScreen_ = false;                // ... and whether it was on screen before
+  std::vector<Subscription> subscriptions_;
+  std::optional<Card> card_;
+  engine::RecentList<std::string> journal_{kJournalKept};
 };
 
 }  // namespace adnet

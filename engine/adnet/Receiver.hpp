@@ -9,6 +9,8 @@
 
 namespace adnet {
 
+class Network;
+
 class Receiver {
  public:
   Receiver();
@@ -16,10 +18,13 @@ class Receiver {
   Receiver(const Receiver&) = delete;
   Receiver& operator=(const Receiver&) = delete;
 
+  // 0 for a receiver made while no network was current: it receives nothing.
   std::uint64_t receiverId() const { return id_; }
 
  private:
-  std::uint64_t id_;
+  friend class Network;
+  std::uint64_t id_ = 0;
+  Network* network_ = nullptr;
 };
 
 // What a caller owns to receive the answers of loads, initialisation and the app-state

@@ -16,6 +16,7 @@ std::unique_ptr<PreferenceStore> MakeStore(const std::filesystem::path& folder) 
 
 HeadlessHost::HeadlessHost(const HeadlessOptions& options)
     : store_(MakeStore(options.dataFolder)),
+      ads_(),
       world_(),
       events_(world_),
       tweens_(),
@@ -25,8 +26,13 @@ HeadlessHost::HeadlessHost(const HeadlessOptions& options)
       buildDrawList_(options.drawList) {
   world_.screen().width = options.screenWidth;
   world_.screen().height = options.screenHeight;
-  if (options.seed) world_.random().Seed(*options.seed);
+  if (options.seed) {
+    world_.random().Seed(*options.seed);
+    ads_.Seed(*options.seed);
+  }
+  ads_.SetFillAll(0);
   world_.AddFrameSystem(tweens_);
+  world_.AddFrameSystem(ads_);
   audio_.SetOutput(&sounds_);
   tweens_.MakeCurrent();
   Prefs::Use(store_.get());
@@ -34,6 +40,7 @@ HeadlessHost::HeadlessHost(const HeadlessOptions& options)
 }
 
 HeadlessHost::~HeadlessHost() {
+  world_.RemoveFrameSystem(ads_);
   world_.RemoveFrameSystem(tweens_);
   Application::SetUrlOpener(nullptr, nullptr);
   audio_.SetOutput(nullptr);
@@ -46,9 +53,27 @@ void HeadlessHost::RecordUrl(const std::string& url, void* host) {
 void HeadlessHost::Frame() {
   world_.MakeCurrent();
   tweens_.MakeCurrent();
-  world_.RunFrame(step_);
+  ads_.MakeCurrent();
+  hostTime_ += static_cast<double>(step_);
+  if (ads_.coversApp()) {
+    RunCoveredFrame();
+  } else {
+    world_.RunFrame(step_);
+  }
   store_->Tick(step_);
-  if (buildDrawList_) BuildDrawList(world_, drawList_);
+  if (buildDrawList_) {
+    BuildDrawList(world_, drawList_);
+    ads_.AppendPlaceholders(drawList_, world_.screen());
+  }
+}
+
+// The world stands still under the card; the input of the frame is the card's.
+void HeadlessHost::RunCoveredFrame() {
+  InputState& input = world_.input();
+  input.BeginFrame();
+  if (input.pointerUp()) ads_.PointerUp(input.pointerPosition(), world_.screen());
+  if (input.backKeyDown()) ads_.BackKey();
+  ads_.StepCovered(step_);
 }
 
 void HeadlessHost::Frames(int count) {
@@ -56,10 +81,10 @@ void HeadlessHost::Frames(int count) {
 }
 
 void HeadlessHost::RunFor(double seconds) {
-  const double end = world_.time().unscaledTime + seconds - 1e-9;
+  const double end = hostTime_ + seconds - 1e-9;
   do {
     Frame();
-  } while (world_.time().unscaledTime < end);
+  } while (hostTime_ < end);
 }
 
 void HeadlessHost::PointerDown(Vec2 screen) {
@@ -89,10 +114,14 @@ void HeadlessHost::BackKey() {
 
 void HeadlessHost::GoToBackground() {
   world_.SendApplicationPause(true);
+  ads_.SetAppState(adnet::AppState::Background);
   store_->Flush();
 }
 
-void HeadlessHost::ComeToForeground() { world_.SendApplicationPause(false); }
+void HeadlessHost::ComeToForeground() {
+  world_.SendApplicationPause(false);
+  ads_.SetAppState(adnet::AppState::Foreground);
+}
 
 void HeadlessHost::Quit() {
   world_.SendApplicationQuit();

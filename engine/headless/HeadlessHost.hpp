@@ -10,7 +10,16 @@
 // so a host that runs for thousands of games holds no more than one that ran one.
 // Going to the background sends the pause notification and then flushes the store
 // to disk; quitting sends the quit notification and flushes. A kill is simply not
-// calling either.
+// calling either. Both directions are also reported to the ad network's app state.
+//
+// The ad network (adnet::Network) is the host's too: current, stepped after the tweens,
+// and it starts with every format unfilled, so nothing shows unless a test, a script or
+// the window asks for it. While a full-screen advertisement covers the app, a frame does
+// not run the world: the host samples the input for the card (a release on its close
+// button, the back key), steps the network's clock, ticks the store, and draws the world
+// as it stands under the card. The host's own clock (hostTime) counts every frame, so
+// RunFor waits also while the world stands still. The placeholders of the ads on screen
+// are drawn over the world's picture.
 
 #include <cstdint>
 #include <filesystem>
@@ -19,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/adnet/Network.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/audio/RecordingAudioOutput.hpp"
 #include "engine/core/RecentList.hpp"
@@ -55,6 +65,7 @@ class HeadlessHost {
   TweenManager& tweens() { return tweens_; }
   AudioSystem& audio() { return audio_; }
   EventSystem& events() { return events_; }
+  adnet::Network& ads() { return ads_; }
   const RecordingAudioOutput& sounds() const { return sounds_; }
   // The last frame's picture; empty when the options turned it off.
   const DrawList& drawList() const { return drawList_; }
@@ -68,8 +79,11 @@ class HeadlessHost {
   // --- frames
   void Frame();
   void Frames(int count);
-  // Runs frames until `seconds` of unscaled time have passed (at least one frame).
+  // Runs frames until `seconds` of host time have passed (at least one frame).
   void RunFor(double seconds);
+  // Seconds of frames run, covered or not (the world's unscaled clock stands still
+  // while an advertisement covers the app).
+  double hostTime() const { return hostTime_; }
 
   // --- input, screen pixels (origin bottom-left); each runs one frame
   void PointerDown(Vec2 screen);
@@ -85,8 +99,10 @@ class HeadlessHost {
 
  private:
   static void RecordUrl(const std::string& url, void* host);
+  void RunCoveredFrame();
 
   std::unique_ptr<PreferenceStore> store_;  // outlives the world: OnDestroy may write
+  adnet::Network ads_;                      // outlives the world: its components hold receivers
   World world_;
   EventSystem events_;
   TweenManager tweens_;
@@ -95,6 +111,7 @@ class HeadlessHost {
   DrawList drawList_;
   RecentList<std::string> openedUrls_{kOpenedUrlsKept};
   float step_;
+  double hostTime_ = 0;
   bool buildDrawList_;
 };
 
