@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "ads/AdsController.hpp"
 #include "board/BattleCtrl.hpp"
-#include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/core/World.hpp"
 #include "engine/store/Prefs.hpp"
 #include "menus/BoosterController.hpp"
 #include "menus/MenuContinueCtrl.hpp"
@@ -14,40 +16,115 @@ namespace Ads {
 
 namespace {
 
-constexpr std::string_view kNoAdvertisement = "no advertisement";
-
-// One line per request: "AdsShow.ShowInterstitial 'interstitial_loss': no advertisement".
-void Answer(std::string_view operation, std::string_view placement, std::string_view answer) {
+void Note(std::string_view operation, std::string_view placement, std::string_view what) {
   std::string line = "AdsShow.";
-  line.append(operation).append(" '").append(placement).append("': ").append(answer);
+  line.append(operation).append(" '").append(placement).append("': ").append(what);
   engine::Log::Debug(line);
 }
 
+// Without a controller (a screen built without one) every request is answered "no".
+AdsController* Controller(std::string_view operation, std::string_view placement) {
+  AdsController* controller = AdsController::Instance();
+  if (controller == nullptr) Note(operation, placement, "no ads controller");
+  return controller;
+}
+
 }  // namespace
+
+bool AdsShow::Guard::Alive() const { return world->Resolve(object) != nullptr; }
+
+void AdsShow::Awake() { StartCoroutine(ShowAppOpenAd(AppOpenWait)); }
+
+void AdsShow::Start() {
+  instance = this;
+  StartCoroutine(WaitForBanner(BannerWait));
+  minTimeBetweenAds = 0;
+  lastAdTime = static_cast<float>(engine::Time::time());
+}
 
 void AdsShow::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 
-void AdsShow::ShowBanner() { Answer("ShowBanner", BannerPlacement, kNoAdvertisement); }
+engine::Routine AdsShow::WaitForBanner(float seconds) {
+  co_await engine::WaitForSeconds(seconds);
+  ShowBanner();
+}
 
-void AdsShow::AppOpenAd() { Answer("AppOpenAd", AppOpenPlacement, kNoAdvertisement); }
+engine::Routine AdsShow::ShowAppOpenAd(float seconds) {
+  co_await engine::WaitForSeconds(seconds);
+  AppOpenAd();
+}
+
+void AdsShow::ReleaseWaitingReward() {
+  if (waitingReward_.empty()) return;
+  const std::string placement = std::move(waitingReward_);
+  waitingReward_.clear();
+  Note("ShowRewardedAd", placement, "replaced by a newer request, no reward");
+  HandOutReward(placement, false);
+}
+
+void AdsShow::ShowBanner() {
+  AdsController* controller = Controller("ShowBanner", BannerPlacement);
+  if (controller == nullptr) return;
+  ReleaseWaitingReward();
+  controller->Show(BannerPlacement, AdsController::ShowCallback([](bool) {}));
+}
+
+void AdsShow::AppOpenAd() {
+  AdsController* controller = Controller("AppOpenAd", AppOpenPlacement);
+  if (controller == nullptr) return;
+  ReleaseWaitingReward();
+  controller->Show(AppOpenPlacement, AdsController::ShowCallback([](bool) {}));
+}
 
 void AdsShow::ShowInterstitial(std::string_view placement) {
-  Answer("ShowInterstitial", placement, kNoAdvertisement);
+  const float now = static_cast<float>(engine::Time::time());
+  if (!(now - lastAdTime > minTimeBetweenAds)) return;
+  AdsController* controller = Controller("ShowInterstitial", placement);
+  if (controller == nullptr) return;
+  ReleaseWaitingReward();
+  const Guard guard = MakeGuard();
+  controller->Show(placement, AdsController::ShowCallback([this, guard](bool shown) {
+                     if (!shown || !guard.Alive()) return;
+                     minTimeBetweenAds = GapAfterInterstitial;
+                     lastAdTime = static_cast<float>(engine::Time::time());
+                   }));
 }
 
-// No square banner is ever shown, so there is none to hide.
-void AdsShow::HideBanner() { Answer("HideBanner", SquareBannerPlacement, "nothing to hide"); }
+void AdsShow::HideBanner() {
+  AdsController* controller = AdsController::Instance();
+  if (controller == nullptr) return;
+  if (const Placement* current = controller->GetCurrentPlacement(AdType::MRec)) controller->Hide(*current);
+}
 
 void AdsShow::ShowSquareBanner(std::string_view placement) {
-  Answer("ShowSquareBanner", placement, kNoAdvertisement);
+  AdsController* controller = Controller("ShowSquareBanner", placement);
+  if (controller == nullptr) return;
+  ReleaseWaitingReward();
+  const std::string name(placement);
+  controller->Show(placement, AdsController::ShowCallback([name](bool shown) {
+                     Note("ShowSquareBanner", name, "called");
+                     Note("ShowSquareBanner", name, shown ? "shown" : "not shown");
+                   }));
 }
 
-// Without an advertisement there is no reward.
 void AdsShow::ShowRewardedAd(std::string_view placement) {
-  Answer("ShowRewardedAd", placement, "no advertisement, no reward");
-  HandOutReward(placement, false);
+  Note("ShowRewardedAd", placement, "requested");
+  AdsController* controller = Controller("ShowRewardedAd", placement);
+  if (controller == nullptr) {
+    HandOutReward(placement, false);
+    return;
+  }
+  ReleaseWaitingReward();
+  waitingReward_ = placement;
+  const Guard guard = MakeGuard();
+  const std::string name(placement);
+  controller->Show(placement, AdsController::RewardCallback([this, guard, name](bool, bool rewarded) {
+                     if (!guard.Alive()) return;
+                     if (waitingReward_ == name) waitingReward_.clear();
+                     HandOutReward(name, rewarded);
+                   }));
 }
 
 void AdsShow::HandOutReward(std::string_view placement, bool rewarded) {
@@ -57,7 +134,7 @@ void AdsShow::HandOutReward(std::string_view placement, bool rewarded) {
       MenuCtrl::Instance()->menuGameOver->OnEvent_VideoNotRewarded();
     return;
   }
-  Answer("HandOutReward", placement, "rewarded");
+  Note("HandOutReward", placement, "rewarded");
   if (placement == "rewarded_revive") {
     MenuContinueCtrl::instance->revivePanel->SetActive(false);
     BattleCtrl::Instance()->Continue();

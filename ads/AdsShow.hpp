@@ -1,14 +1,25 @@
 #pragma once
 // The game's one door to advertising: game code asks for advertisements here, by
-// placement name, and never talks to an ad network itself. No ad network is wired in
-// yet, so every request is answered with "no advertisement": it is written to the
-// debug log and nothing is shown or granted. Rewarded requests therefore give no
-// reward: the calling dialogs stay as they are, as they do whenever an advertisement
-// is not available, except the game-over dialog, whose reward button comes back.
+// placement name, and never talks to the ad network or the ads controller itself.
+// The facade adds a start-up sequence (the app-open advertisement 1 s after it is
+// made, the bottom banner 3 s after it first becomes active), a game-time gap between
+// interstitials, and the hand-back of rewards for the rewarded placements.
+//
+// The controller may outlive the facade (it is kept across screens): every callback
+// the facade hands it checks that the facade still lives. A rewarded request whose
+// answer is dropped because a newer request replaced it gives its dialog the "no
+// reward" answer, so no dialog waits for it for ever.
 
+#include <string>
 #include <string_view>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Routine.hpp"
+
+namespace engine {
+class World;
+}
 
 namespace Ads {
 
@@ -18,9 +29,15 @@ class AdsShow : public engine::Cloneable<AdsShow> {
   static constexpr std::string_view BannerPlacement = "BANNER_BOTTOM";
   static constexpr std::string_view AppOpenPlacement = "AppOpen";
   static constexpr std::string_view SquareBannerPlacement = "BANNER_MREC";
+  static constexpr float AppOpenWait = 1.0f;
+  static constexpr float BannerWait = 3.0f;
+  static constexpr float GapAfterInterstitial = 60.0f;
 
   // The facade in use, set when it first becomes active.
   static inline AdsShow* instance = nullptr;
+
+  float minTimeBetweenAds = 0;  // game-time seconds
+  float lastAdTime = 0;         // game clock
 
   void ShowBanner();
   void AppOpenAd();
@@ -28,13 +45,29 @@ class AdsShow : public engine::Cloneable<AdsShow> {
   void HideBanner();
   void ShowSquareBanner(std::string_view placement);
   void ShowRewardedAd(std::string_view placement);
+  engine::Routine WaitForBanner(float seconds);
+  engine::Routine ShowAppOpenAd(float seconds);
   // The answer to a rewarded request: what the placement's dialog gets for a reward,
   // or for none.
   void HandOutReward(std::string_view placement, bool rewarded);
 
  protected:
-  void Start() override { instance = this; }
+  void Awake() override;
+  void Start() override;
   void OnDestroy() override;
+
+ private:
+  // True when the facade that made a callback is still there to act on it.
+  struct Guard {
+    engine::World* world;
+    engine::ObjectHandle object;
+    bool Alive() const;
+  };
+  Guard MakeGuard() const { return {&world(), gameObject().handle()}; }
+  // A routine request replaces the controller's waiting one: answer a rewarded one first.
+  void ReleaseWaitingReward();
+
+  std::string waitingReward_;  // the rewarded placement whose answer has not come yet
 };
 
 }  // namespace Ads

@@ -19,6 +19,7 @@
 #include "engine/headless/HeadlessHost.hpp"
 #include "engine/sdl/OffscreenRender.hpp"
 #include "engine/store/DataFolder.hpp"
+#include "scenes/AdsSetup.hpp"
 #include "scenes/GameAssets.hpp"
 #include "scenes/Screens.hpp"
 #include "services/WebPages.hpp"
@@ -129,6 +130,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   WebPages::ReadEnvironment();
+  AdSettings::ReadEnvironment();
   if (!options.headless) return RunInWindow(options);
   if (!options.script.empty()) return RunHeadlessScript(options);
   if (options.games > 0)

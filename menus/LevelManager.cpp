@@ -84,6 +84,22 @@ void LevelManager::LevelUp() {
   StartCoroutine(Levels());
 }
 
+// Each level's panel offers its own doubled reward: one taken for an earlier level
+// does not take away this level's coins.
+void LevelManager::OfferDoubledReward() {
+  isDouble = false;
+  if (doubleBtn != nullptr) doubleBtn->SetActive(true);
+  if (resumeTxt != nullptr) resumeTxt->SetText(ResumeWithCoins);
+  if (resumeCoin != nullptr) resumeCoin->SetActive(true);
+}
+
+void LevelManager::ShowDoubledReward() {
+  if (doubleBtn != nullptr) doubleBtn->SetActive(false);
+  if (resumeTxt != nullptr) resumeTxt->SetText(ResumeWithoutCoins);
+  if (resumeCoin != nullptr) resumeCoin->SetActive(false);
+  if (coinTxt != nullptr) coinTxt->SetText(std::to_string(Setting::GetCoin()));
+}
+
 engine::Routine LevelManager::Levels() {
   co_await engine::WaitForSeconds(LevelPanelDelay);
   lvlEffectObj->SetActive(false);
@@ -93,6 +109,7 @@ engine::Routine LevelManager::Levels() {
     const BattleCtrl* battle = BattleCtrl::Instance();
     return battle != nullptr && battle->CanLevelPanelPause();
   });
+  OfferDoubledReward();
   levelPanel->SetActive(true);
   // Remembers the battle's state and pauses it with time scale 0.
   BattleCtrl::Instance()->LevelComplete();
@@ -111,6 +128,9 @@ void LevelManager::RemapReferences(const engine::CloneMap& map) {
   map.Remap(levelPanel);
   map.Remap(levelTxt);
   map.Remap(coinTxt);
+  map.Remap(doubleBtn);
+  map.Remap(resumeTxt);
+  map.Remap(resumeCoin);
   map.Remap(lvlEffectObj);
   map.Remap(lvlEffect);
 }

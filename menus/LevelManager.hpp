@@ -16,6 +16,8 @@ class LevelManager : public engine::Cloneable<LevelManager> {
   // Points added to the stored size of the next level at every level up.
   static constexpr int ScoreToNextLevelStep = 5;
   static constexpr float LevelPanelDelay = 1.5f;
+  static constexpr const char* ResumeWithCoins = "CONTINUE +5";
+  static constexpr const char* ResumeWithoutCoins = "CONTINUE";
 
   // Set when it first becomes active.
   static inline LevelManager* instance = nullptr;
@@ -29,7 +31,12 @@ class LevelManager : public engine::Cloneable<LevelManager> {
   engine::GameObject* levelPanel = nullptr;
   engine::Text* levelTxt = nullptr;
   engine::Text* coinTxt = nullptr;
-  bool isDouble = false;  // the doubled reward was taken; never cleared in a screen's life
+  bool isDouble = false;  // the doubled reward of the panel on screen was taken
+  // The panel's offer of the doubled reward (by advertisement), and the resume button's
+  // caption and coin, which say what resuming pays.
+  engine::GameObject* doubleBtn = nullptr;
+  engine::Text* resumeTxt = nullptr;
+  engine::GameObject* resumeCoin = nullptr;
   engine::GameObject* lvlEffectObj = nullptr;
   engine::ParticleEffect* lvlEffect = nullptr;
 
@@ -38,6 +45,8 @@ class LevelManager : public engine::Cloneable<LevelManager> {
   void LoadData();
   // The doubled reward comes from the rewarded-video script instead.
   void OnClickDouble() {}
+  // The doubled reward was paid: the panel no longer offers it, and resuming pays nothing more.
+  void ShowDoubledReward();
   int CurrentLevel() const { return currentLevel; }
   int CurrentScore() const { return currentScore; }  // points gathered in this level
 
@@ -51,6 +60,7 @@ class LevelManager : public engine::Cloneable<LevelManager> {
   void OnApplicationQuit() override { SaveProgress(); }
 
  private:
+  void OfferDoubledReward();
   void UpdateLevelText();
   void UpdateLevelSlider();
   void LevelUp();

@@ -1,5 +1,6 @@
 #include "menus/MenuRateCtrl.hpp"
 
+#include "ads/AdCtrl.hpp"
 #include "engine/core/World.hpp"
 #include "services/SocialUtil.hpp"
 
@@ -16,11 +17,20 @@ void MenuRateCtrl::OnClickRate() {
   SocialUtil::Rate();
 }
 
-void MenuRateCtrl::OnClickLater() { Hide(); }
+void MenuRateCtrl::OnClickLater() {
+  Hide();
+  ShowAds();
+}
 
 void MenuRateCtrl::OnClickNever() {
   SocialUtil::NeverRate();
   Hide();
+  ShowAds();
+}
+
+// The old ad component, which shows nothing.
+void MenuRateCtrl::ShowAds() {
+  if (AdCtrl* ads = AdCtrl::Instance()) ads->ShowInterstitial();
 }
 
 void MenuRateCtrl::RemapReferences(const engine::CloneMap& map) {

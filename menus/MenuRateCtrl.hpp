@@ -19,4 +19,8 @@ class MenuRateCtrl : public engine::Cloneable<MenuRateCtrl, MenuBaseCtrl> {
   void OnClickNever();
 
   void RemapReferences(const engine::CloneMap& map) override;
+
+ private:
+  // Asks the old ad component for an interstitial; it shows none.
+  void ShowAds();
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/AdCtrl.hpp"
 #include "engine/core/Input.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/World.hpp"
@@ -21,6 +22,7 @@ const std::vector<Theme>& TableThemes() { return ThemeCtrl::Instance()->themes; 
 }  // namespace
 
 void MenuThemeCtrl::Show() {
+  if (AdCtrl* ads = AdCtrl::Instance()) ads->HideBanner();  // the old ad component: it does nothing
   gameObject().SetActive(true);
   UpdateCoinText();
 }
@@ -28,6 +30,9 @@ void MenuThemeCtrl::Show() {
 void MenuThemeCtrl::Hide() { gameObject().SetActive(false); }
 
 void MenuThemeCtrl::OnClickClose() {
+  if (Setting::GetPlayCount() > 1) {
+    if (AdCtrl* ads = AdCtrl::Instance()) ads->ShowBanner();  // it does nothing either
+  }
   MenuGameOverCtrl* gameOver = MenuCtrl::Instance()->menuGameOver;
   gameOver->UpdateCoin();
   Hide();

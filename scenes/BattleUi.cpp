@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "ads/AdsScripts.hpp"
 #include "board/BattleCtrl.hpp"
 #include "engine/render/ParticleEffect.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -228,18 +229,31 @@ void BuildLevelBar(Ui& ui) {
   levels.levelSlider = &slider;
 
   GameObject& panel = ui.Dialog("levelPanel");
-  GameObject& box = ui.Box(panel, "levelBox", {140, 700, 800, 560});
-  ui_kit::Label(w, "levelTitle", box, {0, 400, 800, 120}, "LEVEL UP!", 84, kGold);
-  levels.levelTxt = &ui_kit::Label(w, "levelTxt", box, {0, 270, 800, 130}, "2", 110);
-  levels.coinTxt = &ui.CoinAmount(box, {0, 196, 800, 70}, 50);
+  GameObject& box = ui.Box(panel, "levelBox", {140, 630, 800, 700});
+  ui_kit::Label(w, "levelTitle", box, {0, 540, 800, 120}, "LEVEL UP!", 84, kGold);
+  levels.levelTxt = &ui_kit::Label(w, "levelTxt", box, {0, 410, 800, 130}, "2", 110);
+  levels.coinTxt = &ui.CoinAmount(box, {0, 336, 800, 70}, 50);
+  // Twice the level's coins for a rewarded advertisement, in place of the plain reward.
+  GameObject& doubled =
+      ui_kit::Button(w, "ShowRewardedAd(3)", box, {130, 190, 540, 120}, ui.S("Button"), kBlue, "",
+                     [] { AdsScripts::instance->ShowRewardedAd(AdsScripts::RewardDoubleLevel); });
+  ui_kit::AddText(ui_kit::Element(w, "doubleCoinTxt", doubled, {56, 0, 94, 120}), "+10", 46, Color::White(),
+                  engine::TextAnchor::MiddleLeft);
+  ui_kit::AddImage(ui_kit::Element(w, "doubleCoinIcon", doubled, {150, 33, 54, 54}), ui.S("CoinGold"),
+                   Color::White());
+  ui_kit::AddText(ui_kit::Element(w, "doubleCaption", doubled, {214, 0, 272, 120}), "WATCH AD", 44,
+                  Color::White(), engine::TextAnchor::MiddleLeft);
+  levels.doubleBtn = &doubled;
   BattleCtrl& b = ui.battle();
   // The reward for going on, with the coin it is paid in.
-  GameObject& resume = ui_kit::Button(w, "OnLevelClickResume", box, {130, 50, 540, 120}, ui.S("Button"),
+  GameObject& resume = ui_kit::Button(w, "OnLevelClickResume", box, {130, 40, 540, 120}, ui.S("Button"),
                                       kGreen, "", [&b] { b.OnLevelClickResume(); });
-  ui_kit::AddText(ui_kit::Element(w, "caption", resume, {60, 0, 354, 120}), "CONTINUE +5", 46, Color::White(),
-                  engine::TextAnchor::MiddleRight);
-  ui_kit::AddImage(ui_kit::Element(w, "coinIcon", resume, {426, 33, 54, 54}), ui.S("CoinGold"),
-                   Color::White());
+  levels.resumeTxt =
+      &ui_kit::AddText(ui_kit::Element(w, "caption", resume, {60, 0, 354, 120}),
+                       LevelManager::ResumeWithCoins, 46, Color::White(), engine::TextAnchor::MiddleRight);
+  GameObject& resumeCoin = ui_kit::Element(w, "coinIcon", resume, {426, 33, 54, 54});
+  ui_kit::AddImage(resumeCoin, ui.S("CoinGold"), Color::White());
+  levels.resumeCoin = &resumeCoin;
   panel.SetActive(false);
   levels.levelPanel = &panel;
 

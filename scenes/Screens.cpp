@@ -2,6 +2,7 @@
 
 #include "ads/AdsShow.hpp"
 #include "menus/BootCtrl.hpp"
+#include "scenes/AdsSetup.hpp"
 #include "menus/GameCtrl.hpp"
 #include "menus/LoadSceneGame.hpp"
 #include "scenes/BattleTemplates.hpp"
@@ -23,6 +24,7 @@ void BuildBattle(engine::World& world, const GameAssets& assets) {
   built.controllers->AddComponent<EventCtrl>();
   built.controllers->AddComponent<GameCtrl>();
   built.controllers->AddComponent<AdsShow>();
+  BuildAds(world, *built.controllers);
   BuildBattleUi(world, assets, built);
   engine::GameObject& loader = world.CreateObject("LoadSceneGame");
   loader.AddComponent<PersistentObject>();

@@ -61,6 +61,7 @@ const ButtonCase kButtons[] = {
     {"PauseHome", "OnClickHome", Shown::Pause},
     {"PauseSoundSwitch", "OnTouchBtnSound", Shown::Pause, true},
     {"LevelResume", "OnLevelClickResume", Shown::LevelPanel},
+    {"LevelDoubleByAd", "ShowRewardedAd(3)", Shown::LevelPanel},
     {"CongratsOk", "OnClickOK", Shown::Congrats},
     {"ContinueWithCoins", "CoinReviveClick", Shown::Continue},
     {"ContinueWithAd", "OnTouchBtn_WatchAds", Shown::Continue},

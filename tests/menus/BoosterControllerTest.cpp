@@ -160,7 +160,7 @@ TEST(BoosterControllerTest, AskingForTheAdvertisementRequestsItsPlacementAndChar
     (s.boosters->*booster.buy)("ad");
     s.host.RunFor(1);
 
-    EXPECT_EQ(log.CountContaining(std::string("'") + booster.placement + "'"), 1u);
+    EXPECT_EQ(log.CountContaining(std::string("ShowRewardedAd '") + booster.placement + "': requested"), 1u);
     EXPECT_EQ(Setting::GetCoin(), 500);
     EXPECT_EQ(Prefs::GetInt(booster.key, 0), 0) << "no advertisement, no reward";
     EXPECT_FALSE(MarkedBought(*s.boosters, booster));

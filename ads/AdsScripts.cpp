@@ -1,0 +1,189 @@
+#include "ads/AdsScripts.hpp"
+
+#include <cstdio>
+#include <utility>
+
+#include "board/BattleCtrl.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/store/Prefs.hpp"
+#include "menus/BoosterController.hpp"
+#include "menus/CoinReward.hpp"
+#include "menus/LevelManager.hpp"
+#include "menus/MenuContinueCtrl.hpp"
+
+namespace Ads {
+
+namespace {
+
+adnet::AdRequest ActionRequest() {
+  adnet::AdRequest request;
+  request.AddKeyword("action");
+  return request;
+}
+
+}  // namespace
+
+AdsScripts::AdsScripts(const AdsScripts& other)
+    : engine::Cloneable<AdsScripts>(other),
+      minTimeBetweenAds(other.minTimeBetweenAds),
+      lastAdTime(other.lastAdTime),
+      _adUnitId(other._adUnitId),
+      rewardedAdm(other.rewardedAdm),
+      bannerAd(other.bannerAd),
+      bannerAd2(other.bannerAd2) {}
+
+void AdsScripts::Start() {
+  if (!engine::Prefs::HasKey("gameOverCount")) engine::Prefs::SetInt("gameOverCount", 0);
+  instance = this;
+  adnet::MobileAds::Initialize(scope_, [](const adnet::InitializationStatus&) {});
+  LoadInterstitialAd();
+  LoadAd2();
+  LoadRewardedAd();
+  lastAdTime = static_cast<float>(engine::Time::time());
+  minTimeBetweenAds = 0;
+}
+
+void AdsScripts::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void AdsScripts::LoadInterstitialAd() {
+  if (interstitialAd != nullptr) {
+    interstitialAd->Destroy();
+    interstitialAd.reset();
+  }
+  adnet::InterstitialAd::Load(
+      _adUnitId, ActionRequest(), scope_,
+      [this](std::unique_ptr<adnet::InterstitialAd> ad, std::optional<adnet::AdError> error) {
+        retired_.reset();
+        if (error) {
+          engine::Log::Error("interstitial ad failed to load an ad with error : " + error->message);
+          return;
+        }
+        interstitialAd = std::move(ad);
+      });
+}
+
+void AdsScripts::LoadAd() {
+  if (_bannerView == nullptr) CreateBannerView();
+  _bannerView->LoadAd(ActionRequest());
+}
+
+void AdsScripts::CreateBannerView() {
+  if (_bannerView != nullptr) DestroyAd();
+  _bannerView =
+      std::make_unique<adnet::BannerView>(bannerAd, adnet::kMediumRectangleSize, adnet::AdPosition::Center);
+}
+
+void AdsScripts::DestroyAd() {
+  if (_bannerView == nullptr) return;
+  _bannerView->Hide();
+  _bannerView.reset();
+}
+
+void AdsScripts::LoadAd2() {
+  if (_bannerView2 == nullptr) CreateBannerView2();
+  _bannerView2->LoadAd(ActionRequest());
+}
+
+void AdsScripts::CreateBannerView2() {
+  if (_bannerView2 != nullptr) DestroyAd2();
+  _bannerView2 =
+      std::make_unique<adnet::BannerView>(bannerAd2, adnet::kBannerSize, adnet::AdPosition::Bottom);
+}
+
+void AdsScripts::DestroyAd2() {
+  if (_bannerView2 == nullptr) return;
+  _bannerView2->Hide();
+  _bannerView2.reset();
+}
+
+void AdsScripts::LoadRewardedAd() {
+  if (rewardedAd != nullptr) {
+    rewardedAd->Destroy();
+    retired_ = std::move(rewardedAd);  // this may run from the advertisement's own close
+  }
+  adnet::RewardedAd::Load(
+      rewardedAdm, adnet::AdRequest(), scope_,
+      [this](std::unique_ptr<adnet::RewardedAd> ad, std::optional<adnet::AdError> error) {
+        retired_.reset();
+        if (error) {
+          engine::Log::Error("Rewarded ad failed to load an ad with error : " + error->message);
+          return;
+        }
+        rewardedAd = std::move(ad);
+        rewardedAd->OnAdPaid = [](const adnet::AdValue& value) {
+          engine::Log::Debug("Rewarded ad paid " + std::to_string(value.valueMicros) + " " +
+                             value.currencyCode);
+        };
+        rewardedAd->OnAdImpressionRecorded = [] {
+          engine::Log::Debug("Rewarded ad recorded an impression.");
+        };
+        rewardedAd->OnAdClicked = [] { engine::Log::Debug("Rewarded ad was clicked."); };
+        rewardedAd->OnAdFullScreenContentOpened = [] {
+          engine::Log::Debug("Rewarded ad full screen content opened.");
+        };
+        rewardedAd->OnAdFullScreenContentClosed = [this] { LoadRewardedAd(); };
+        rewardedAd->OnAdFullScreenContentFailed = [](const adnet::AdError& e) {
+          engine::Log::Error("Rewarded ad failed to open full screen content with error : " + e.message);
+        };
+      });
+}
+
+void AdsScripts::ShowRewardedAd(int i) {
+  if (rewardedAd != nullptr && rewardedAd->CanShowAd()) {
+    rewardedAd->Show([this, i](const adnet::Reward& reward) { Reward(i, reward); });
+    return;
+  }
+  LoadRewardedAd();
+  SayNotAvailable();
+}
+
+void AdsScripts::SayNotAvailable() {
+  BoosterController* boosters = BoosterController::instance;
+  if (boosters == nullptr) return;
+  boosters->notiObject->SetActive(true);
+  boosters->NotiTxt->SetText(NotAvailable);
+  StartCoroutine(boosters->FadeTxt());
+}
+
+void AdsScripts::Reward(int code, const adnet::Reward& reward) {
+  char amount[32];
+  std::snprintf(amount, sizeof amount, "%g", reward.amount);
+  engine::Log::Debug("Rewarded ad rewarded the user. Type: " + reward.type + ", amount: " + amount);
+  switch (code) {
+    case RewardRevive:
+      MenuContinueCtrl::instance->revivePanel->SetActive(false);
+      engine::Prefs::SetInt("gameOverCount", engine::Prefs::GetInt("gameOverCount", 0) + 1);
+      BattleCtrl::Instance()->Continue();
+      break;
+    case RewardNextBlock:
+      engine::Prefs::SetInt("NEXTB", 1);
+      BoosterController::instance->Booster2();
+      break;
+    case Reward512:
+      engine::Prefs::SetInt("B1", 1);
+      BoosterController::instance->Booster1();
+      break;
+    case RewardDoubleLevel:
+      LevelManager::instance->isDouble = true;
+      coinReward::instance->ChangeBalance(DoubleLevelCoins);
+      LevelManager::instance->ShowDoubledReward();
+      break;
+    default: break;
+  }
+}
+
+void AdsScripts::ShowingAds() {
+  const float sinceLast = static_cast<float>(engine::Time::time()) - lastAdTime;
+  engine::Log::Debug("AdsScripts.ShowingAds: " + std::to_string(sinceLast) + " s since the start, gap " +
+                     std::to_string(minTimeBetweenAds));
+  if (interstitialAd != nullptr && interstitialAd->CanShowAd()) {
+    interstitialAd->Show();
+    return;
+  }
+  LoadInterstitialAd();
+}
+
+}  // namespace Ads
