@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/adnet/AdTypes.hpp"
+
 namespace app {
 
 // What a script may ask for. Anything more is an error in the script, reported before
@@ -17,6 +19,7 @@ struct ScriptLimits {
   static constexpr float maxCoordinate = 1e4;  // pointer verbs, world units
   static constexpr std::int32_t maxBlockValue = 1 << 20;
   static constexpr int maxLines = 1'000'000;
+  static constexpr double maxAdLatency = 60;  // ads latency, seconds
 };
 
 enum class ScriptVerb {
@@ -45,7 +48,15 @@ enum class ScriptVerb {
   Screenshot,
   Expect,
   Until,
+  AdsFill,
+  AdsLatency,
+  AdsFailShow,
+  AdsReward,
+  AdsClose,
 };
+
+// When the viewer of the next rewarded advertisement earns the reward (ads reward).
+enum class AdRewardWhen { BeforeClose, AfterClose, Never };
 
 enum class CompareOp { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual };
 
@@ -70,11 +81,13 @@ struct ScriptCommand {
   int line = 0;
   std::string source;  // the line without its comment, for messages
   ScriptVerb verb = ScriptVerb::Dump;
-  float x = 0, y = 0;       // pointer verbs: world units of the main camera
-  int row = 0, col = 0;     // board set-up
-  std::int32_t value = 0;   // place, bullet, pref, theme
-  std::int64_t frames = 0;  // frames
-  double seconds = 0;       // step, wait
+  float x = 0, y = 0;                                // pointer verbs: world units of the main camera
+  int row = 0, col = 0;                              // board set-up
+  std::int32_t value = 0;                            // place, bullet, pref, theme; ads fill: 0 or 1
+  std::int64_t frames = 0;                           // frames
+  double seconds = 0;                                // step, wait; ads latency; ads reward after-close
+  adnet::Format adFormat = adnet::Format::Rewarded;  // ads fill, ads fail-show
+  AdRewardWhen adReward = AdRewardWhen::BeforeClose;
   std::uint64_t seed = 0;
   std::string name;  // click: object; pref, pref-text: key; screenshot: file
   std::string text;  // pref-text

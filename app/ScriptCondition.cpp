@@ -59,6 +59,20 @@ bool CompareNumbers(double actual, CompareOp op, double expected) {
 
 bool CompareEquality(bool equal, CompareOp op) { return op == CompareOp::Equal ? equal : !equal; }
 
+// A list of texts (the formats on screen, the sounds) reads as one text, its items
+// joined by commas; nullopt for any other list.
+std::optional<std::string> JoinedTexts(const Json& list) {
+  std::string joined;
+  bool first = true;
+  for (const Json& item : list) {
+    if (!item.is_string()) return std::nullopt;
+    if (!first) joined += ',';
+    joined += item.get_ref<const std::string&>();
+    first = false;
+  }
+  return joined;
+}
+
 bool Holds(const Json& actual, const ScriptCondition& condition) {
   const ScriptValue& expected = condition.value;
   if (actual.is_number()) {
@@ -72,6 +86,10 @@ bool Holds(const Json& actual, const ScriptCondition& condition) {
   }
   if (actual.is_string())
     return CompareEquality(actual.get_ref<const std::string&>() == expected.word, condition.op);
+  if (actual.is_array()) {
+    const std::optional<std::string> joined = JoinedTexts(actual);
+    return joined && CompareEquality(*joined == expected.word, condition.op);
+  }
   return false;
 }
 

@@ -4,8 +4,9 @@
 // PATH is dotted: object keys and array indices ("board.0.2", "prefs.COUNT"). A path
 // through a null (the battle is not on screen) ends at that null. Numbers compare
 // within kScriptTolerance; true and false compare with booleans (== and != only); any
-// other word compares as text with a text of the dump (== and != only). A value of
-// another kind than the dump's, or a null, fails every comparison.
+// other word compares as text with a text of the dump, or with a list of texts joined
+// by commas (== and != only). A value of another kind than the dump's, or a null, fails
+// every comparison.
 
 #include <nlohmann/json.hpp>
 #include <string>

@@ -8,6 +8,7 @@
 #include "app/ScriptCondition.hpp"
 #include "app/ScriptNumbers.hpp"
 #include "board/BattleCtrl.hpp"
+#include "engine/adnet/AdTypes.hpp"
 #include "menus/Theme.hpp"
 
 namespace app {
@@ -179,9 +180,58 @@ std::string ReadUntil(const Arguments& a, ScriptCommand& c) {
   return error;
 }
 
+std::string ReadAdFormat(std::string_view word, ScriptCommand& c) {
+  const std::optional<adnet::Format> format = adnet::FormatFromName(word);
+  if (!format)
+    return "the ad type must be AppOpen, Banner, Interstitial, Rewarded or MRec, not " + Quoted(word);
+  c.adFormat = *format;
+  return {};
+}
+
+std::string ReadAdFill(const Arguments& a, ScriptCommand& c) {
+  std::int64_t fill = 0;
+  std::string error = ReadAdFormat(a.words[0], c);
+  if (error.empty()) error = ReadWhole(a.words[1], "the fill", 0, 1, fill);
+  c.value = static_cast<std::int32_t>(fill);
+  return error;
+}
+
+std::string ReadAdLatency(const Arguments& a, ScriptCommand& c) {
+  return ReadReal(a.words[0], "the latency", 0, ScriptLimits::maxAdLatency, c.seconds);
+}
+
+std::string ReadAdFailShow(const Arguments& a, ScriptCommand& c) { return ReadAdFormat(a.words[0], c); }
+
+std::string ReadAdReward(const Arguments& a, ScriptCommand& c) {
+  const std::string_view when = a.words[0];
+  const bool withSeconds = a.words.size() == 2;
+  if (when == "after-close") {
+    c.adReward = AdRewardWhen::AfterClose;
+    if (!withSeconds) return "after-close needs the seconds; use: ads reward after-close SECONDS";
+    return ReadReal(a.words[1], "the reward's delay", 0, ScriptLimits::maxSeconds, c.seconds);
+  }
+  if (when != "before-close" && when != "never") {
+    return "the reward comes before-close, after-close SECONDS or never, not " + Quoted(when);
+  }
+  c.adReward = when == "never" ? AdRewardWhen::Never : AdRewardWhen::BeforeClose;
+  return withSeconds ? std::string(when) + " takes no seconds" : std::string();
+}
+
+// What the ad network does next, for the script's own test advertisements.
+constexpr std::array<VerbRule, 5> kAdsRules{{
+    {"fill", ScriptVerb::AdsFill, "ads fill TYPE 0|1", 2, 2, ReadAdFill},
+    {"latency", ScriptVerb::AdsLatency, "ads latency SECONDS", 1, 1, ReadAdLatency},
+    {"fail-show", ScriptVerb::AdsFailShow, "ads fail-show TYPE", 1, 1, ReadAdFailShow},
+    {"reward", ScriptVerb::AdsReward, "ads reward before-close | after-close SECONDS | never", 1, 2,
+     ReadAdReward},
+    {"close", ScriptVerb::AdsClose, "ads close", 0, 0, nullptr},
+}};
+
+std::string ReadAds(const Arguments& a, ScriptCommand& c);
+
 constexpr std::size_t kAnyCount = std::numeric_limits<std::size_t>::max();
 
-constexpr std::array<VerbRule, 25> kRules{{
+constexpr std::array<VerbRule, 26> kRules{{
     {"seed", ScriptVerb::Seed, "seed N", 1, 1, ReadSeed},
     {"step", ScriptVerb::Step, "step SECONDS", 1, 1, ReadStep},
     {"frames", ScriptVerb::Frames, "frames N", 1, 1, ReadFrames},
@@ -207,10 +257,12 @@ constexpr std::array<VerbRule, 25> kRules{{
     {"screenshot", ScriptVerb::Screenshot, "screenshot FILE", 1, 1, ReadName},
     {"expect", ScriptVerb::Expect, "expect PATH OP VALUE", 3, 3, ReadExpect},
     {"until", ScriptVerb::Until, "until PATH OP VALUE [SECONDS]", 3, 4, ReadUntil},
+    {"ads", ScriptVerb::AdsClose, "ads fill|latency|fail-show|reward|close ...", 1, kAnyCount, ReadAds},
 }};
 
-const VerbRule* FindRule(std::string_view word) {
-  for (const VerbRule& rule : kRules) {
+template <std::size_t Count>
+const VerbRule* FindRule(const std::array<VerbRule, Count>& rules, std::string_view word) {
+  for (const VerbRule& rule : rules) {
     if (rule.word == word) return &rule;
   }
   return nullptr;
@@ -231,13 +283,23 @@ std::string ReadArguments(const VerbRule& rule, std::string_view line,
   return rule.read(arguments, command);
 }
 
+// The word after "ads" picks the command; its own words follow it.
+std::string ReadAds(const Arguments& a, ScriptCommand& c) {
+  const VerbRule* rule = FindRule(kAdsRules, a.words[0]);
+  if (rule == nullptr) {
+    return "unknown ads command " + Quoted(a.words[0]) + "; use fill, latency, fail-show, reward or close";
+  }
+  c.verb = rule->verb;
+  return ReadArguments(*rule, a.rest, a.words, c);
+}
+
 }  // namespace
 
 ParsedLine ParseScriptLine(std::string_view line, int lineNumber) {
   const std::string_view code = Trim(line.substr(0, line.find('#')));
   if (code.empty()) return {};
   const std::vector<std::string_view> words = SplitWords(code);
-  const VerbRule* rule = FindRule(words[0]);
+  const VerbRule* rule = FindRule(kRules, words[0]);
   if (rule == nullptr) return {std::nullopt, "unknown command " + Quoted(words[0])};
   ScriptCommand command;
   command.line = lineNumber;

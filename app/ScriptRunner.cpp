@@ -3,11 +3,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "app/FontDigits.hpp"
 #include "app/ScriptCondition.hpp"
 #include "app/ScriptPointer.hpp"
 #include "board/BattleCtrl.hpp"
+#include "engine/adnet/Network.hpp"
 #include "scenes/BoardSetup.hpp"
 #include "scenes/Screens.hpp"
 
@@ -37,6 +39,33 @@ std::string Seconds(double seconds) {
 }
 
 std::string FirstPart(const std::string& path) { return path.substr(0, path.find('.')); }
+
+adnet::RewardTiming RewardTimingOf(const ScriptCommand& c) {
+  adnet::RewardTiming timing;
+  switch (c.adReward) {
+    case AdRewardWhen::BeforeClose: timing.when = adnet::RewardTiming::When::BeforeClose; break;
+    case AdRewardWhen::AfterClose:
+      timing.when = adnet::RewardTiming::When::AfterClose;
+      timing.secondsAfterClose = c.seconds;
+      break;
+    case AdRewardWhen::Never: timing.when = adnet::RewardTiming::When::Never; break;
+  }
+  return timing;
+}
+
+bool IsFullScreen(adnet::Format format) {
+  return format == adnet::Format::AppOpen || format == adnet::Format::Interstitial ||
+         format == adnet::Format::Rewarded;
+}
+
+// The full-screen advertisement on screen, if one covers the app.
+std::optional<adnet::Format> CardOf(const adnet::Network& network) {
+  if (!network.coversApp()) return std::nullopt;
+  for (const adnet::Format format : network.ShowingFormats()) {
+    if (IsFullScreen(format)) return format;
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -92,6 +121,11 @@ StepResult ScriptRunner::Run(const ScriptCommand& c) {
     case ScriptVerb::Screenshot: return Screenshot(c.name);
     case ScriptVerb::Expect: return Expect(c);
     case ScriptVerb::Until: return Until(c);
+    case ScriptVerb::AdsFill: host_.ads().SetFill(c.adFormat, c.value); return Next();
+    case ScriptVerb::AdsLatency: host_.ads().SetLatency(c.seconds); return Next();
+    case ScriptVerb::AdsFailShow: host_.ads().FailNextShow(c.adFormat); return Next();
+    case ScriptVerb::AdsReward: host_.ads().SetRewardTiming(RewardTimingOf(c)); return Next();
+    case ScriptVerb::AdsClose: return CloseAd();
   }
   return Invalid("the driver does not know this command");
 }
@@ -144,6 +178,26 @@ StepResult ScriptRunner::Kill() {
   }
   // No destructor runs, so neither the store's last save nor the game's quit happens.
   std::_Exit(kScriptEnded);
+}
+
+// The player's close is input: the frame it arrives in runs, and in it the game hears
+// of the close.
+StepResult ScriptRunner::CloseAd() {
+  adnet::Network& network = host_.ads();
+  const std::optional<adnet::Format> card = CardOf(network);
+  if (!card) return Invalid("no full-screen advertisement is on screen to close");
+  if (!network.Close()) {
+    std::string message =
+        "the " + std::string(adnet::FormatName(*card)) + " advertisement's close button is not there yet";
+    if (network.countdownLeft() > 0) {
+      char left[48];
+      std::snprintf(left, sizeof left, " (%.2f s of its countdown left)", network.countdownLeft());
+      message += left;
+    }
+    return Invalid(message);
+  }
+  host_.Frame();
+  return Next();
 }
 
 StepResult ScriptRunner::SetUp(const ScriptCommand& c) {

@@ -42,6 +42,7 @@ class ScriptRunner {
   StepResult Screenshot(const std::string& path);
   StepResult Expect(const ScriptCommand& command);
   StepResult Until(const ScriptCommand& command);
+  StepResult CloseAd();
   // Invalid when `seconds` at the current step would run too many frames.
   StepResult CheckFrameBudget(double seconds) const;
 

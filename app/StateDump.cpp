@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "app/StateDumpShop.hpp"
 #include "board/BattleCtrl.hpp"
@@ -211,6 +212,23 @@ Json SinceLastTake(const engine::RecordingAudioOutput& sounds, std::uint64_t tak
   return names;
 }
 
+Json FormatNamesOf(const std::vector<adnet::Format>& formats) {
+  Json names = Json::array();
+  for (const adnet::Format format : formats) names.push_back(std::string(adnet::FormatName(format)));
+  return names;
+}
+
+Json AdsOf(const adnet::Network& network, const engine::RecentList<std::string>& events) {
+  Json ads = Json::object();
+  ads["initialized"] = network.initialized();
+  ads["loaded"] = FormatNamesOf(network.LoadedFormats());
+  ads["showing"] = FormatNamesOf(network.ShowingFormats());
+  Json lines = Json::array();
+  for (std::size_t i = 0; i < events.size(); ++i) lines.push_back(events[i]);
+  ads["events"] = std::move(lines);
+  return ads;
+}
+
 Json LinesOf(const engine::LogCapture& log) {
   Json lines = Json::array();
   for (const engine::LogLine& line : log.Lines()) lines.push_back(line.text);
@@ -219,7 +237,12 @@ Json LinesOf(const engine::LogCapture& log) {
 
 }  // namespace
 
+void StateDump::CollectAdEvents() const {
+  for (std::string& line : host_.ads().TakeJournal()) adEvents_.Add(std::move(line));
+}
+
 nlohmann::ordered_json StateDump::Snapshot() const {
+  CollectAdEvents();
   const BattleCtrl* battle = BattleCtrl::Instance();
   Json dump = Json::object();
   AddClock(host_.world(), dump);
@@ -231,6 +254,7 @@ nlohmann::ordered_json StateDump::Snapshot() const {
   dump["widgets"] = WidgetsOf();
   dump["theme"] = CurrentThemeOf();
   dump["shop"] = ShopOf();
+  dump["ads"] = AdsOf(host_.ads(), adEvents_);
   dump["sounds"] = SinceLastTake(host_.sounds(), soundsTaken_);
   dump["log"] = LinesOf(log_);
   return dump;
@@ -240,6 +264,7 @@ nlohmann::ordered_json StateDump::Take() {
   Json dump = Snapshot();
   soundsTaken_ = host_.sounds().playCount();
   log_.Clear();
+  adEvents_.Clear();
   return dump;
 }
 

@@ -6,8 +6,11 @@
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <string>
 
+#include "engine/adnet/Network.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/RecentList.hpp"
 #include "engine/headless/HeadlessHost.hpp"
 
 namespace app {
@@ -17,15 +20,21 @@ class StateDump {
   // `log` records the lines the dump reports; both must outlive the dump.
   StateDump(engine::HeadlessHost& host, engine::LogCapture& log) : host_(host), log_(log) {}
 
-  // The state now; "sounds" and "log" hold what came since the last Take.
+  // The state now; "sounds", "log" and the ad network's events hold what came since the
+  // last Take.
   nlohmann::ordered_json Snapshot() const;
-  // The snapshot, after which sounds and log lines start afresh.
+  // The snapshot, after which sounds, log lines and ad events start afresh.
   nlohmann::ordered_json Take();
 
  private:
+  // The network hands each journal line out once; they wait here for the next Take, so
+  // that checks in between see them too.
+  void CollectAdEvents() const;
+
   engine::HeadlessHost& host_;
   engine::LogCapture& log_;
   std::uint64_t soundsTaken_ = 0;  // plays counted at the last Take
+  mutable engine::RecentList<std::string> adEvents_{adnet::Network::kJournalKept};
 };
 
 }  // namespace app

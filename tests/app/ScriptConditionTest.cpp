@@ -10,7 +10,8 @@ namespace {
 
 const nlohmann::ordered_json kDump = nlohmann::ordered_json::parse(R"({
   "score": 8, "speed": 0.3, "label": "16", "open": true, "gone": null,
-  "board": [[0, 2]], "texts": {"name": "WaittingInput"}})");
+  "board": [[0, 2]], "texts": {"name": "WaittingInput"},
+  "showing": ["Banner", "Rewarded"], "none": [], "mixed": ["2", 2]})");
 
 TEST(ScriptCondition, ComparesByTheKindOfTheDumpedValue) {
   const struct {
@@ -45,6 +46,17 @@ TEST(ScriptCondition, ComparesByTheKindOfTheDumpedValue) {
       {"board.0.1", "==", "2", true, true},
       {"board.0", "==", "0", false, true},  // an array is no single value
       {"texts.name", "==", "WaittingInput", true, true},
+      {"showing", "==", "Banner,Rewarded", true, true},  // a list of texts reads as one
+      {"showing", "==", "Banner", false, true},
+      {"showing", "==", "Banner, Rewarded", false, true},
+      {"showing", "!=", "Rewarded", true, true},
+      {"showing", "<", "1", false, true},
+      {"showing.1", "==", "Rewarded", true, true},
+      {"none", "!=", "Rewarded", true, true},  // an empty list equals no word
+      {"none", "==", "Rewarded", false, true},
+      {"mixed", "==", "2,2", false, true},  // only a list of texts reads as text
+      {"mixed", "!=", "2,2", false, true},
+      {"board.0", "!=", "0,2", false, true},
       {"board.0.2", "==", "0", false, false},
       {"board.x", "==", "0", false, false},
       {"board.-1", "==", "0", false, false},

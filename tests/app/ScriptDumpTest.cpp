@@ -48,6 +48,7 @@ const std::vector<std::string> kTopLevel = {"screen",
                                             "widgets",
                                             "theme",
                                             "shop",
+                                            "ads",
                                             "sounds",
                                             "log"};
 const std::vector<std::string> kDialogs = {"menuBattle",    "menuCongrats", "menuContinue", "menuGameOver",
@@ -55,6 +56,7 @@ const std::vector<std::string> kDialogs = {"menuBattle",    "menuCongrats", "men
                                            "gameOverPanel", "levelPanel",   "notiObject"};
 const std::vector<std::string> kTexts = {"scoreTxt",    "recordTxt",       "counter",    "NotiTxt",
                                          "congratsTxt", "gameOverCoinTxt", "shopCoinTxt"};
+const std::vector<std::string> kAds = {"initialized", "loaded", "showing", "events"};
 const std::vector<std::string> kWidgets = {"neverRateBtn",  "rewardBtn", "waitting", "pauseSound",
                                            "gameOverSound", "cover",     "tapHand",  "howToPlay",
                                            "newBest",       "bestBlock"};
@@ -75,6 +77,7 @@ TEST(ScriptDump, TheBattleIsDumpedWithEveryField) {
   EXPECT_EQ(KeysOf(dump["dialogs"]), kDialogs);
   EXPECT_EQ(KeysOf(dump["texts"]), kTexts);
   EXPECT_EQ(KeysOf(dump["widgets"]), kWidgets);
+  EXPECT_EQ(KeysOf(dump["ads"]), kAds);
   EXPECT_EQ(dump["widgets"]["pauseSound"], "on");
   EXPECT_EQ(dump["widgets"]["cover"], 0);
   for (const auto& item : dump["dialogs"].items()) EXPECT_TRUE(item.value().is_boolean()) << item.key();
@@ -149,6 +152,7 @@ TEST(ScriptDump, AScreenWithoutTheBattleDumpsNulls) {
   for (const auto& item : dump["widgets"].items()) EXPECT_TRUE(item.value().is_null()) << item.key();
   EXPECT_TRUE(dump["theme"].is_null());
   EXPECT_TRUE(dump["shop"].is_null());
+  EXPECT_EQ(KeysOf(dump["ads"]), kAds) << "the network is the host's, there on every screen";
   EXPECT_TRUE(dump["coins"].is_number()) << "stored values are there on every screen";
   engine::Prefs::Use(nullptr);
 }
