@@ -32,11 +32,13 @@ void ReportParseErrors(std::ostream& err, const std::vector<ScriptError>& errors
 int RunCommands(const std::vector<ScriptCommand>& commands, const ScriptOptions& options, std::ostream& out,
                 std::ostream& err) {
   ScriptRunner runner(options, out, err);
+  const std::size_t first = runner.SetUpNetwork(commands);
   if (!runner.Boot()) {
     err << "the Battle screen did not start\n";
     return kScriptInvalid;
   }
-  for (const ScriptCommand& command : commands) {
+  for (std::size_t i = first; i < commands.size(); ++i) {
+    const ScriptCommand& command = commands[i];
     const StepResult result = runner.Run(command);
     switch (result.kind) {
       case StepResult::Kind::Next: break;

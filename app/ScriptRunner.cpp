@@ -53,6 +53,11 @@ adnet::RewardTiming RewardTimingOf(const ScriptCommand& c) {
   return timing;
 }
 
+bool SetsUpTheNetwork(ScriptVerb verb) {
+  return verb == ScriptVerb::AdsFill || verb == ScriptVerb::AdsLatency || verb == ScriptVerb::AdsFailShow ||
+         verb == ScriptVerb::AdsReward;
+}
+
 bool IsFullScreen(adnet::Format format) {
   return format == adnet::Format::AppOpen || format == adnet::Format::Interstitial ||
          format == adnet::Format::Rewarded;
@@ -81,6 +86,12 @@ ScriptRunner::ScriptRunner(const ScriptOptions& options, std::ostream& out, std:
   if (options.seed) host_.tweens().random().Seed(*options.seed);
   RegisterScreens(host_.world(), *assets_);
   host_.world().scenes().LoadScene("Boot");
+}
+
+std::size_t ScriptRunner::SetUpNetwork(const std::vector<ScriptCommand>& commands) {
+  std::size_t count = 0;
+  while (count < commands.size() && SetsUpTheNetwork(commands[count].verb)) Run(commands[count++]);
+  return count;
 }
 
 bool ScriptRunner::Boot() {

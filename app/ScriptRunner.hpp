@@ -1,9 +1,11 @@
 #pragma once
 // One run of a script: the headless game and what every command does to it.
 
+#include <cstddef>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "app/ScriptCommand.hpp"
 #include "app/ScriptDriver.hpp"
@@ -27,6 +29,10 @@ class ScriptRunner {
   ScriptRunner(const ScriptRunner&) = delete;
   ScriptRunner& operator=(const ScriptRunner&) = delete;
 
+  // Runs the ad network's set-up lines at the top of the script (ads fill, latency,
+  // fail-show, reward) before the game boots, so that the requests it makes as it
+  // starts meet them; returns how many it ran. Call it before Boot().
+  std::size_t SetUpNetwork(const std::vector<ScriptCommand>& commands);
   // Runs frames until the battle has run its first frame; false if it never comes.
   bool Boot();
   StepResult Run(const ScriptCommand& command);

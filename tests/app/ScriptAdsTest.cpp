@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
-#include "app/ScriptParser.hpp"
 #include "tests/app/ScriptHarness.hpp"
 
 namespace {
@@ -50,47 +51,103 @@ TEST(ScriptAds, BadAdsLinesAreReportedBeforeAnythingRuns) {
   }
 }
 
-TEST(ScriptAds, AdsLinesCarryWhatTheyAskFor) {
+// The boosters panel's "512 by ad" button, with the network filling rewarded
+// advertisements from the start; `then` follows the card on screen.
+std::string BoosterByAd(const std::string& setUp, const std::string& then) {
+  return "# the game's first requests meet the set-up\n" + setUp + "ads fill Rewarded 1\n" +
+         "until ads.loaded == Rewarded 5\nclick CustomBlock(ad)\nuntil ads.showing == Rewarded 1\n" + then;
+}
+
+std::vector<std::string> EventsOf(const Json& dump) {
+  return dump["ads"]["events"].get<std::vector<std::string>>();
+}
+
+bool Has(const std::vector<std::string>& events, const std::string& start) {
+  return std::any_of(events.begin(), events.end(),
+                     [&](const std::string& event) { return event.rfind(start, 0) == 0; });
+}
+
+TEST(ScriptAds, TheBoosterByAdIsTakenOnceTheCardIsClosed) {
+  const script_test::ScriptRun run = RunText(BoosterByAd(
+      "", "dump\nwait 5\ndump\nads close\nuntil prefs.B1 == 1 1\nexpect ads.showing != Rewarded\n"));
+  ASSERT_EQ(run.code, app::kScriptEnded) << run.err;
+  const auto dumps = script_test::DumpsOf(run);
+  ASSERT_EQ(dumps.size(), 2u);
+  EXPECT_EQ(dumps[0]["ads"]["showing"], Json::array({"Rewarded"}));
+  EXPECT_EQ(dumps[1]["frame"], dumps[0]["frame"]) << "the game stands still under the card";
+  EXPECT_EQ(dumps[1]["dialogs"]["boostersPanel"], true);
+}
+
+TEST(ScriptAds, CardsThatCannotBeClosedOrWaitedOutSayWhy) {
   const struct {
-    const char* line;
-    app::ScriptVerb verb;
-    adnet::Format format;
-    int fill;
-    double seconds;
-    app::AdRewardWhen reward;
+    std::string script;
+    int code;
+    const char* message;
   } cases[] = {
-      {"ads fill MRec 1", app::ScriptVerb::AdsFill, adnet::Format::MRec, 1, 0,
-       app::AdRewardWhen::BeforeClose},
-      {"ads fill AppOpen 0", app::ScriptVerb::AdsFill, adnet::Format::AppOpen, 0, 0,
-       app::AdRewardWhen::BeforeClose},
-      {"ads latency 2.5", app::ScriptVerb::AdsLatency, adnet::Format::Rewarded, 0, 2.5,
-       app::AdRewardWhen::BeforeClose},
-      {"ads fail-show Interstitial", app::ScriptVerb::AdsFailShow, adnet::Format::Interstitial, 0, 0,
-       app::AdRewardWhen::BeforeClose},
-      {"ads reward after-close 3", app::ScriptVerb::AdsReward, adnet::Format::Rewarded, 0, 3,
-       app::AdRewardWhen::AfterClose},
-      {"ads\treward never", app::ScriptVerb::AdsReward, adnet::Format::Rewarded, 0, 0,
-       app::AdRewardWhen::Never},
-      {"ads close", app::ScriptVerb::AdsClose, adnet::Format::Rewarded, 0, 0, app::AdRewardWhen::BeforeClose},
+      {BoosterByAd("", "wait 4.5\nads close\n"), app::kScriptInvalid,
+       "line 7: the Rewarded advertisement's close button is not there yet (0."},
+      {BoosterByAd("", "until dialogs.boostersPanel == false 2\n"), app::kScriptCheckFailed,
+       "line 6: until dialogs.boostersPanel == false 2 failed after 2 s: dialogs.boostersPanel is true"},
+      {"click CustomBlock(ad)\nframes 2\nads close\n", app::kScriptInvalid,
+       "line 3: no full-screen advertisement is on screen to close"},
   };
   for (const auto& c : cases) {
-    const app::ParsedLine parsed = app::ParseScriptLine(c.line, 4);
-    ASSERT_TRUE(parsed.command.has_value()) << c.line << ": " << parsed.error;
-    const app::ScriptCommand& command = *parsed.command;
-    EXPECT_EQ(command.verb, c.verb) << c.line;
-    EXPECT_EQ(command.adFormat, c.format) << c.line;
-    EXPECT_EQ(command.value, c.fill) << c.line;
-    EXPECT_EQ(command.seconds, c.seconds) << c.line;
-    EXPECT_EQ(command.adReward, c.reward) << c.line;
+    const script_test::ScriptRun run = RunText(c.script);
+    EXPECT_EQ(run.code, c.code) << c.script << "\n" << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << c.script << "\nsaid: " << run.err;
   }
 }
 
-TEST(ScriptAds, ClosingWhenNoAdvertisementCoversTheGameIsAScriptError) {
-  const script_test::ScriptRun run = RunText("ads fill Interstitial 1\nframes 2\nads close\ndump\n");
-  EXPECT_EQ(run.code, app::kScriptInvalid);
-  EXPECT_NE(run.err.find("line 3: no full-screen advertisement is on screen to close"), std::string::npos)
-      << run.err;
-  EXPECT_EQ(run.out, "") << "the script stops at the close";
+// What the network was told shows in its journal: the reward's moment, a failed show,
+// a slow load.
+TEST(ScriptAds, TheNetworkDoesWhatTheScriptSetUp) {
+  // The game loads its next advertisement after the close, and the new one replaces the
+  // old, whose late reward goes with it: the reload takes longer here.
+  const script_test::ScriptRun late = RunText(
+      BoosterByAd("ads latency 3\nads reward after-close 1\n", "wait 5\nads close\ndump\nwait 1\ndump\n"));
+  ASSERT_EQ(late.code, app::kScriptEnded) << late.err;
+  auto dumps = script_test::DumpsOf(late);
+  ASSERT_EQ(dumps.size(), 2u);
+  EXPECT_TRUE(Has(EventsOf(dumps[0]), "closed Rewarded"));
+  EXPECT_FALSE(Has(EventsOf(dumps[0]), "reward Rewarded"));
+  EXPECT_TRUE(Has(EventsOf(dumps[1]), "reward Rewarded"));
+
+  const script_test::ScriptRun never =
+      RunText(BoosterByAd("ads reward never\n", "wait 5\nads close\nwait 1\ndump\n"));
+  ASSERT_EQ(never.code, app::kScriptEnded) << never.err;
+  dumps = script_test::DumpsOf(never);
+  ASSERT_EQ(dumps.size(), 1u);
+  EXPECT_TRUE(Has(EventsOf(dumps[0]), "closed Rewarded"));
+  EXPECT_FALSE(Has(EventsOf(dumps[0]), "reward Rewarded"));
+
+  const script_test::ScriptRun failed = RunText(
+      "ads fill Rewarded 1\nads fail-show Rewarded\nuntil ads.loaded == Rewarded 5\nclick CustomBlock(ad)\n"
+      "frames 2\nexpect ads.showing != Rewarded\ndump\n");
+  ASSERT_EQ(failed.code, app::kScriptEnded) << failed.err;
+  dumps = script_test::DumpsOf(failed);
+  ASSERT_EQ(dumps.size(), 1u);
+  EXPECT_TRUE(Has(EventsOf(dumps[0]), "failed to show Rewarded"));
+
+  const script_test::ScriptRun slow = RunText(
+      "ads latency 3\nads fill Rewarded 1\nwait 2.5\nexpect ads.loaded != Rewarded\n"
+      "until ads.loaded == Rewarded 1\n");
+  EXPECT_EQ(slow.code, app::kScriptEnded) << slow.err;
+}
+
+TEST(ScriptAds, TheDumpShowsTheNetworkAndItsEventsOnce) {
+  const script_test::ScriptRun run = RunText(
+      "ads fill Rewarded 1\nuntil ads.loaded == Rewarded 5\nexpect ads.initialized == true\n"
+      "expect ads.events.0 == initialized\ndump\ndump\n");
+  ASSERT_EQ(run.code, app::kScriptEnded) << run.err;
+  const auto dumps = script_test::DumpsOf(run);
+  ASSERT_EQ(dumps.size(), 2u);
+  const Json& ads = dumps[0]["ads"];
+  EXPECT_EQ(ads["initialized"], true);
+  EXPECT_EQ(ads["loaded"], Json::array({"Rewarded"}));
+  EXPECT_EQ(ads["showing"], Json::array());
+  EXPECT_TRUE(Has(EventsOf(dumps[0]), "load Rewarded twofold-test/rewarded: filled"))
+      << "the checks before the dump left the events to it: " << ads["events"].dump();
+  EXPECT_EQ(dumps[1]["ads"]["events"], Json::array()) << "nothing happened since the last dump";
 }
 
 }  // namespace

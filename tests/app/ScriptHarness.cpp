@@ -22,9 +22,11 @@ namespace {
 int RunCommands(const std::vector<app::ScriptCommand>& commands, const std::function<void()>& afterBoot,
                 const app::ScriptOptions& options, std::ostream& out, std::ostream& err) {
   app::ScriptRunner runner(options, out, err);
+  const std::size_t first = runner.SetUpNetwork(commands);
   if (!runner.Boot()) return app::kScriptInvalid;
   afterBoot();
-  for (const app::ScriptCommand& command : commands) {
+  for (std::size_t i = first; i < commands.size(); ++i) {
+    const app::ScriptCommand& command = commands[i];
     const app::StepResult result = runner.Run(command);
     switch (result.kind) {
       case app::StepResult::Kind::Next: break;
