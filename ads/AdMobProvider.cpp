@@ -153,6 +153,7 @@ void AdMobProvider::RequestRewarded(const std::string& unit, const adnet::AdRequ
           OnError.Raise(AdType::Rewarded, unit, error->message);
           return;
         }
+        if (rewarded != nullptr && !rewarded->CanShowAd()) shownRewarded_ = std::move(rewarded);
         rewarded = std::move(ad);
         AttachFullScreen(*rewarded, AdType::Rewarded, unit);
         rewarded->OnAdFullScreenContentClosed = [this, unit] {
@@ -179,6 +180,7 @@ void AdMobProvider::Show(AdType type) {
       if (interstitial != nullptr) interstitial->Show();
       break;
     case AdType::Rewarded:
+      if (rewarded != nullptr && rewarded->CanShowAd()) shownRewarded_.reset();
       if (rewarded != nullptr) rewarded->Show([](const adnet::Reward&) {});
       break;
     default: break;

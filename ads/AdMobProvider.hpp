@@ -50,6 +50,9 @@ class AdMobProvider : public AdProvider {
   std::unique_ptr<adnet::InterstitialAd> interstitial;
   std::unique_ptr<adnet::RewardedAd> rewarded;
   std::unique_ptr<adnet::Receiver> retired_;
+  // The rewarded advertisement shown last, kept after a new one has loaded: its reward
+  // may still come after its close. It goes when the next one is shown.
+  std::unique_ptr<adnet::RewardedAd> shownRewarded_;
 };
 
 }  // namespace Ads::Providers

@@ -28,7 +28,13 @@ class Receiver {
 };
 
 // What a caller owns to receive the answers of loads, initialisation and the app-state
-// notifier.
-class Scope : public Receiver {};
+// notifier. A copy is a new scope, with nothing queued for it and no subscription, so
+// a component that owns one can still be copied (as copies of templates are).
+class Scope : public Receiver {
+ public:
+  Scope() = default;
+  Scope(const Scope& /*other*/) : Receiver() {}
+  Scope& operator=(const Scope& /*other*/) { return *this; }
+};
 
 }  // namespace adnet
