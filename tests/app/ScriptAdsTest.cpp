@@ -101,10 +101,8 @@ TEST(ScriptAds, CardsThatCannotBeClosedOrWaitedOutSayWhy) {
 // What the network was told shows in its journal: the reward's moment, a failed show,
 // a slow load.
 TEST(ScriptAds, TheNetworkDoesWhatTheScriptSetUp) {
-  // The game loads its next advertisement after the close, and the new one replaces the
-  // old, whose late reward goes with it: the reload takes longer here.
-  const script_test::ScriptRun late = RunText(
-      BoosterByAd("ads latency 3\nads reward after-close 1\n", "wait 5\nads close\ndump\nwait 1\ndump\n"));
+  const script_test::ScriptRun late =
+      RunText(BoosterByAd("ads reward after-close 2\n", "wait 5\nads close\ndump\nwait 2\ndump\n"));
   ASSERT_EQ(late.code, app::kScriptEnded) << late.err;
   auto dumps = script_test::DumpsOf(late);
   ASSERT_EQ(dumps.size(), 2u);
