@@ -217,7 +217,7 @@ std::string ReadAdReward(const Arguments& a, ScriptCommand& c) {
   return withSeconds ? std::string(when) + " takes no seconds" : std::string();
 }
 
-// What the ad network does next, for the script's own test advertisements.
+// The words after "ads": the network's set-up, and the player's close of a card.
 constexpr std::array<VerbRule, 5> kAdsRules{{
     {"fill", ScriptVerb::AdsFill, "ads fill TYPE 0|1", 2, 2, ReadAdFill},
     {"latency", ScriptVerb::AdsLatency, "ads latency SECONDS", 1, 1, ReadAdLatency},
@@ -257,6 +257,7 @@ constexpr std::array<VerbRule, 26> kRules{{
     {"screenshot", ScriptVerb::Screenshot, "screenshot FILE", 1, 1, ReadName},
     {"expect", ScriptVerb::Expect, "expect PATH OP VALUE", 3, 3, ReadExpect},
     {"until", ScriptVerb::Until, "until PATH OP VALUE [SECONDS]", 3, 4, ReadUntil},
+    // The verb is the ads command's own; ReadAds sets it.
     {"ads", ScriptVerb::AdsClose, "ads fill|latency|fail-show|reward|close ...", 1, kAnyCount, ReadAds},
 }};
 
