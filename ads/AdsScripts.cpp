@@ -65,6 +65,7 @@ void AdsScripts::LoadInterstitialAd() {
       });
 }
 
+// The two banner views work alike: made on the first load, hidden and dropped on destroy.
 void AdsScripts::LoadAd() {
   if (_bannerView == nullptr) CreateBannerView();
   _bannerView->LoadAd(ActionRequest());
@@ -76,11 +77,7 @@ void AdsScripts::CreateBannerView() {
       std::make_unique<adnet::BannerView>(bannerAd, adnet::kMediumRectangleSize, adnet::AdPosition::Center);
 }
 
-void AdsScripts::DestroyAd() {
-  if (_bannerView == nullptr) return;
-  _bannerView->Hide();
-  _bannerView.reset();
-}
+void AdsScripts::DestroyAd() { DropView(_bannerView); }
 
 void AdsScripts::LoadAd2() {
   if (_bannerView2 == nullptr) CreateBannerView2();
@@ -93,10 +90,12 @@ void AdsScripts::CreateBannerView2() {
       std::make_unique<adnet::BannerView>(bannerAd2, adnet::kBannerSize, adnet::AdPosition::Bottom);
 }
 
-void AdsScripts::DestroyAd2() {
-  if (_bannerView2 == nullptr) return;
-  _bannerView2->Hide();
-  _bannerView2.reset();
+void AdsScripts::DestroyAd2() { DropView(_bannerView2); }
+
+void AdsScripts::DropView(std::unique_ptr<adnet::BannerView>& view) {
+  if (view == nullptr) return;
+  view->Hide();
+  view.reset();
 }
 
 void AdsScripts::LoadRewardedAd() {

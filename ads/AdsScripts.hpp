@@ -59,6 +59,7 @@ class AdsScripts : public engine::Cloneable<AdsScripts> {
  private:
   void Reward(int code, const adnet::Reward& reward);
   void SayNotAvailable();
+  static void DropView(std::unique_ptr<adnet::BannerView>& view);
 
   adnet::Scope scope_;
   std::unique_ptr<adnet::InterstitialAd> interstitialAd;
