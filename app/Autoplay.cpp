@@ -17,6 +17,10 @@ void AutoplayPlayer::EnableChaos(std::uint64_t gameSeed) { chaos_.emplace(gameSe
 
 void AutoplayPlayer::BeforeFrame(engine::World& world) {
   if (failure_) return;
+  if (adCloser_.Tend(world, finger_, journal_)) {
+    failure_ = adCloser_.failure();
+    return;
+  }
   const BattleCtrl* battle = BattleCtrl::Instance();
   // A press reloaded the screen before the game ended.
   if (tracker_.counting() && tracker_.IsNewScreen(battle)) RecordEndedGame(GameEnd::Left);

@@ -19,6 +19,10 @@
 // (AutoplayChaos) it also makes unexpected moves at random moments; a game that such a
 // move leaves before its end (RESTART, HOME) is recorded as left.
 //
+// A full-screen advertisement covering the game is closed as a player closes it
+// (AutoplayAdCloser); meanwhile the player does nothing else and the freeze watch does
+// not count, since the game stands still under the card by design.
+//
 // It keeps a journal of what it saw and did lately, for the report of a failure.
 
 #include <cstdint>
@@ -28,6 +32,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/AutoplayAdCloser.hpp"
 #include "app/AutoplayChaos.hpp"
 #include "app/AutoplayFinger.hpp"
 #include "app/AutoplayFreezeWatch.hpp"
@@ -95,6 +100,7 @@ class AutoplayPlayer {
   void Freeze(const engine::World& world, int score);
 
   AutoplayFinger finger_;
+  AdCloser adCloser_;
   GameTracker tracker_;
   FreezeWatch freezeWatch_;
   std::optional<AutoplayChaos> chaos_;

@@ -38,6 +38,8 @@ std::string UsageText() {
          "  --data-dir DIR     keep saved data in DIR instead of the per-user data folder\n"
          "                     (the window) or memory (headless)\n"
          "  --seed N           seed the random source for a reproducible game\n"
+         "  --no-ads           the window shows no test advertisements (so does the\n"
+         "                     environment setting TWOFOLD_ADS=0)\n"
          "\n"
          "exit status of --games and --autoplay:\n"
          "  0  every game ended (or the window was closed)\n"
@@ -63,6 +65,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.autoplay = true;
     } else if (arg == "--chaos") {
       o.chaos = true;
+    } else if (arg == "--no-ads") {
+      o.noAds = true;
     } else if (arg == "--script" && hasValue) {
       o.script = args[++i];
     } else if (arg == "--games" && hasValue) {
@@ -101,6 +105,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   if (o.games > 0) o.headless = true;
   if (o.chaos && o.games == 0) result.error = "--chaos goes with --games N";
   return result;
+}
+
+bool WindowServesAds(const Options& options, const char* adsSetting) {
+  return !options.noAds && !(adsSetting != nullptr && std::string(adsSetting) == "0");
 }
 
 }  // namespace app

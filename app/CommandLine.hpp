@@ -19,6 +19,7 @@ struct Options {
   int games = 0;                      // headless autoplay: whole games to play
   bool chaos = false;                 // headless autoplay: unexpected moves too
   int frames = 0;                     // run this many frames, then quit (0: no limit)
+  bool noAds = false;                 // the window: the test ad network serves nothing
 };
 
 struct ParseResult {
@@ -27,6 +28,9 @@ struct ParseResult {
 };
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
+// The window serves test advertisements unless --no-ads or the environment setting
+// TWOFOLD_ADS=0 turns them off (`adsSetting`: its value, or null when it is not set).
+bool WindowServesAds(const Options& options, const char* adsSetting);
 std::string UsageText();
 
 }  // namespace app

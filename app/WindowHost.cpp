@@ -62,6 +62,10 @@ engine::HeadlessOptions HostOptions(const WindowOptions& options, const engine::
   return host;
 }
 
+// How long the test network takes to answer a request in the window: long enough to
+// be seen as a network, short enough not to keep a player waiting.
+constexpr double kAdLatency = 0.5;
+
 // The pieces of a running game in the window. The headless host already wires the
 // world, store, tweens, UI events and audio the way every host must; the window gives
 // it a measured step, real sound, a browser and a picture.
@@ -81,6 +85,10 @@ class WindowGame {
     engine::Application::SetUrlOpener(&engine::OpenUrlWithXdgOpen, nullptr);
     engine::Application::ClearQuitRequest();
     host_.world().screen().dpi = window.dpi();
+    if (options.ads) {
+      host_.ads().SetFillAll(1);
+      host_.ads().SetLatency(kAdLatency);
+    }
     RegisterScreens(host_.world(), *assets_);
     ReportChoices(window, fontDigits_);
   }

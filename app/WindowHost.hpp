@@ -4,6 +4,9 @@
 // is a device, the store in the data folder. Mouse and touch drive the pointer;
 // Escape and the device back button are the back key.
 //
+// The ad network stand-in serves test advertisements (clearly labelled placeholders)
+// unless the options turn it off.
+//
 // Each frame: events are read; the frame's time is measured and clamped (at most
 // 1/20 s); the hook runs; the world runs its frame; the store ticks; the frame is drawn
 // and presented, unless its picture is the one the window already shows (nothing
@@ -25,6 +28,8 @@ struct WindowOptions {
   std::filesystem::path dataDir;      // where the store lives
   std::optional<std::uint64_t> seed;  // absent: seeded from the clock
   int frames = 0;                     // frames to run before quitting; 0: until closed
+  // The test ad network serves every request (after half a second); off: it serves none.
+  bool ads = true;
   // May be empty; autoplay uses it. A status it returns ends the game the normal way
   // (the store is saved) and RunWindow returns that status.
   std::function<std::optional<int>(engine::World&)> beforeFrame;

@@ -2,6 +2,7 @@
 // with no window and no sound device for scripts, autoplay and quick checks.
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -97,6 +98,7 @@ int RunInWindow(const app::Options& options) {
   }
   window.seed = options.seed;
   window.frames = options.frames;
+  window.ads = app::WindowServesAds(options, std::getenv("TWOFOLD_ADS"));
   std::shared_ptr<AutoplayPlayer> player;
   if (options.autoplay) {
     player = std::make_shared<AutoplayPlayer>(AutoplayPace::Watchable());

@@ -48,7 +48,9 @@ class DrawList;
 namespace adnet {
 
 // When the viewer of the next rewarded advertisement earns the reward (the reward
-// callback and the paid event, together).
+// callback and the paid event, together). A card closed before its countdown is over
+// (Close(true)) earns nothing, whatever the timing. The timing of a card is the one set
+// when it was shown.
 struct RewardTiming {
   enum class When { BeforeClose, AfterClose, Never };
   When when = When::BeforeClose;

@@ -150,7 +150,7 @@ void Network::UpdateCountdownText() {
 void Network::TakeOffScreen(const FullScreenAd& ad) {
   if (!card_ || card_->ad != &ad) return;
   card_.reset();
-  Journal(WithFormat("destroyed on screen", ad.format()));
+  Journal(WithFormat("destroyed", ad.format()) + " while on screen");
 }
 
 void Network::Forget(FullScreenAd& ad) {

@@ -32,6 +32,7 @@ constexpr Color kCountdownFill{0.216f, 0.278f, 0.310f};
 constexpr float kCornerMargin = 16;
 constexpr float kCloseWidth = 96, kCloseHeight = 44;
 constexpr float kCountdownWidth = 156;
+constexpr float kPanelWidth = 336, kPanelHeight = 200;
 
 float PixelsPerDp(const engine::ScreenInfo& screen) { return static_cast<float>(screen.width) / 360.0f; }
 
@@ -84,12 +85,26 @@ void AddBannerBox(engine::DrawList& list, Rect rect, std::string_view label, flo
   AddBox(list, badge, kBannerFrame);
   AddText(list, badge, kAdBadge, 11 * dp, kDarkText);
   const bool tall = rect.height > 100 * dp;
-  const float titleSize = (tall ? 24 : 15) * dp;
+  const float titleSize = (tall ? 22 : 15) * dp;
   const float labelSize = (tall ? 14 : 11) * dp;
   const float middle = inner.y + inner.height * 0.5f;
   AddText(list, {inner.x, middle, inner.width, titleSize * 1.3f}, kTestAdvertisement, titleSize, kLightText);
   AddText(list, {inner.x, middle - labelSize * 1.5f, inner.width, labelSize * 1.4f}, label, labelSize,
           kSoftText);
+}
+
+// The middle of a full-screen card: a framed panel that says what the card is.
+void AddCardPanel(engine::DrawList& list, Rect panel, std::string_view title, float dp) {
+  AddBox(list, panel, kBannerFrame);
+  const Rect inner = Inset(panel, 2 * dp);
+  AddBox(list, inner, kBannerFill);
+  const Rect badge{inner.x, inner.y + inner.height - 20 * dp, 30 * dp, 20 * dp};
+  AddBox(list, badge, kBannerFrame);
+  AddText(list, badge, kAdBadge, 13 * dp, kDarkText);
+  const float middle = inner.y + inner.height * 0.5f;
+  AddText(list, {inner.x, middle + 4 * dp, inner.width, 34 * dp}, kTestAdvertisement, 24 * dp, kLightText);
+  AddText(list, {inner.x, middle - 26 * dp, inner.width, 24 * dp}, title, 14 * dp, kSoftText);
+  AddText(list, {inner.x, middle - 52 * dp, inner.width, 22 * dp}, kNetworkLine, 13 * dp, kSoftText);
 }
 
 }  // namespace
@@ -112,11 +127,10 @@ void Network::AppendPlaceholders(engine::DrawList& list, const engine::ScreenInf
   const float width = static_cast<float>(screenInfo.width);
   const float height = static_cast<float>(screenInfo.height);
   AddBox(list, {0, 0, width, height}, kCardFill);
-  const float middle = height * 0.5f;
-  AddBox(list, {0, middle - 4 * dp, width, 2 * dp}, kBannerFrame);
-  AddText(list, {0, middle + 8 * dp, width, 44 * dp}, kTestAdvertisement, 32 * dp, kLightText);
-  AddText(list, {0, middle - 40 * dp, width, 28 * dp}, card_->title, 16 * dp, kSoftText);
-  AddText(list, {0, middle - 66 * dp, width, 22 * dp}, kNetworkLine, 13 * dp, kSoftText);
+  AddCardPanel(list,
+               {(width - kPanelWidth * dp) * 0.5f, (height - kPanelHeight * dp) * 0.5f, kPanelWidth * dp,
+                kPanelHeight * dp},
+               card_->title, dp);
 
   const Rect close = closeButtonRect(screenInfo);
   if (close.width > 0) {

@@ -11,7 +11,10 @@ TEST(CommandLineTest, OptionsAreReadAndMistakesNamed) {
     std::function<bool(const app::Options&)> check;
   };
   const std::vector<Case> cases = {
-      {{}, true, [](const app::Options& o) { return !o.headless && !o.autoplay && o.frames == 0; }},
+      {{},
+       true,
+       [](const app::Options& o) { return !o.headless && !o.autoplay && o.frames == 0 && !o.noAds; }},
+      {{"--no-ads"}, true, [](const app::Options& o) { return o.noAds && !o.headless; }},
       {{"--headless", "--script", "-"},
        true,
        [](const app::Options& o) { return o.headless && o.script == "-"; }},
@@ -46,6 +49,17 @@ TEST(CommandLineTest, OptionsAreReadAndMistakesNamed) {
       EXPECT_TRUE(c.check(parsed.options)) << joined;
     }
   }
+}
+
+TEST(CommandLineTest, TheWindowServesTestAdsUnlessTurnedOff) {
+  app::Options options;
+  EXPECT_TRUE(app::WindowServesAds(options, nullptr));
+  EXPECT_TRUE(app::WindowServesAds(options, "1"));
+  EXPECT_TRUE(app::WindowServesAds(options, ""));
+  EXPECT_FALSE(app::WindowServesAds(options, "0"));
+  options.noAds = true;
+  EXPECT_FALSE(app::WindowServesAds(options, nullptr));
+  EXPECT_FALSE(app::WindowServesAds(options, "1"));
 }
 
 }  // namespace
