@@ -237,11 +237,12 @@ void BuildLevelBar(Ui& ui) {
   GameObject& doubled =
       ui_kit::Button(w, "ShowRewardedAd(3)", box, {130, 190, 540, 120}, ui.S("Button"), kBlue, "",
                      [] { AdsScripts::instance->ShowRewardedAd(AdsScripts::RewardDoubleLevel); });
-  ui_kit::AddText(ui_kit::Element(w, "doubleCoinTxt", doubled, {56, 0, 94, 120}), "+10", 46, Color::White(),
-                  engine::TextAnchor::MiddleLeft);
-  ui_kit::AddImage(ui_kit::Element(w, "doubleCoinIcon", doubled, {150, 33, 54, 54}), ui.S("CoinGold"),
+  // "+10", its coin and WATCH AD, left to right, clear of the button's round ends.
+  ui_kit::AddText(ui_kit::Element(w, "doubleCoinTxt", doubled, {60, 0, 92, 120}), "+10", 44, Color::White(),
+                  engine::TextAnchor::MiddleRight);
+  ui_kit::AddImage(ui_kit::Element(w, "doubleCoinIcon", doubled, {158, 36, 48, 48}), ui.S("CoinGold"),
                    Color::White());
-  ui_kit::AddText(ui_kit::Element(w, "doubleCaption", doubled, {214, 0, 272, 120}), "WATCH AD", 44,
+  ui_kit::AddText(ui_kit::Element(w, "doubleCaption", doubled, {214, 0, 274, 120}), "WATCH AD", 42,
                   Color::White(), engine::TextAnchor::MiddleLeft);
   levels.doubleBtn = &doubled;
   BattleCtrl& b = ui.battle();

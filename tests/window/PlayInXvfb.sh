@@ -5,8 +5,10 @@
 # must paint the still pause dialog again each time. Then hides the window (the game goes to the
 # background and stores the game in progress), kills it the way a phone would, starts
 # it again on the same data and checks that the game came back (no boosters panel in
-# front of it). Last it ends the game with SIGTERM and checks that it quit cleanly and
-# wrote the store. Exits 77 (skipped) when Xvfb or xdotool is missing.
+# front of it). Then it ends the game with SIGTERM and checks that it quit cleanly and
+# wrote the store. These runs serve no advertisements (--no-ads); a last run serves the
+# test advertisements and closes the app-open card with its Close button, as a player
+# would. Exits 77 (skipped) when Xvfb or xdotool is missing.
 set -euo pipefail
 game=$1
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v import >/dev/null || exit 77
@@ -27,14 +29,14 @@ export DISPLAY=":$(head -n 1 "$work/display")" SDL_AUDIODRIVER=dummy
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 
 start_game() {
-  "$game" --data-dir "$work/data" >>"$work/out.log" 2>&1 &
+  "$game" --data-dir "$work/data" "$@" >>"$work/out.log" 2>&1 &
   pid=$!
   window=$(timeout 20 xdotool search --sync --onlyvisible --name Twofold | head -n 1)
   [ -n "$window" ] || { echo "no window"; cat "$work/out.log"; exit 1; }
   sleep 1
   eval "$(xdotool getwindowgeometry --shell "$window")"  # WIDTH, HEIGHT
 }
-start_game
+start_game --no-ads
 
 # A point given in the game's 1080 x 1920 canvas (origin bottom-left) inside the window,
 # which letterboxes the game to 9:16.
@@ -100,7 +102,7 @@ xdotool windowunmap "$window" && sleep 1
 grep -q '"Setting_KeySavedGameData": "{' "$work/data/prefs.json" || { echo "no saved game on disk"; exit 1; }
 kill -KILL "$pid"
 wait "$pid" 2>/dev/null || true
-start_game
+start_game --no-ads
 # An empty window has no boosters panel either: judge the relaunched game only once it
 # has drawn its battle, however long a sanitizer build on a busy machine takes to start.
 battle_drawn() {
@@ -118,4 +120,27 @@ pid=
 [ "$status" -eq 0 ] || { echo "exit status $status"; cat "$work/out.log"; exit 1; }
 grep -q '"Setting_KeyPlayCount": 2' "$work/data/prefs.json" || { echo "store not written"; exit 1; }
 grep -q '"COUNT"' "$work/data/prefs.json"
-echo "played in a window, came back after a kill and quit cleanly"
+
+# With the test advertisements: the app-open card comes a second into the battle and
+# covers the boosters panel; its Close button (top right) gives the panel back.
+rm -rf "$work/data"
+start_game
+close_shown() {
+  local point pixel
+  point=$(window_point 760 1750)  # inside the button, clear of its caption
+  import -window "$window" "$work/probe.png"
+  pixel=$(convert "$work/probe.png" -format "%[fx:int(255*p{${point% *},${point#* }}.r)] %[fx:int(255*p{${point% *},${point#* }}.b)]" info:)
+  [ "${pixel% *}" -gt 200 ] && [ "${pixel#* }" -gt 200 ]
+}
+for _ in $(seq 40); do close_shown && break; sleep 0.25; done
+close_shown || { echo "no advertisement card with a Close button"; exit 1; }
+play_button_shown && { echo "the card does not cover the panel"; exit 1; }
+press 888 1806 && xdotool click 1 && sleep 1
+for _ in $(seq 20); do play_button_shown && break; sleep 0.25; done
+play_button_shown || { echo "the Close button did not close the card"; exit 1; }
+kill -TERM "$pid"
+status=0
+wait "$pid" || status=$?
+pid=
+[ "$status" -eq 0 ] || { echo "exit status $status with advertisements"; cat "$work/out.log"; exit 1; }
+echo "played in a window, came back after a kill, quit cleanly, and closed a test advertisement"
