@@ -2,9 +2,9 @@
 
 #include "ads/AdsShow.hpp"
 #include "menus/BootCtrl.hpp"
-#include "scenes/AdsSetup.hpp"
 #include "menus/GameCtrl.hpp"
 #include "menus/LoadSceneGame.hpp"
+#include "scenes/AdsSetup.hpp"
 #include "scenes/BattleTemplates.hpp"
 #include "scenes/BattleUi.hpp"
 #include "scenes/BattleWorld.hpp"
