@@ -74,11 +74,6 @@ void AdMobProvider::Request(AdType type) {
   }
 }
 
-template <class Ad>
-void AdMobProvider::Retire(std::unique_ptr<Ad>& ad) {
-  retired_ = std::move(ad);
-}
-
 void AdMobProvider::AttachFullScreen(adnet::FullScreenEvents& events, AdType type, const std::string& unit) {
   events.OnAdFullScreenContentFailed = [this, type, unit](const adnet::AdError& error) {
     OnError.Raise(type, unit, error.message);
@@ -103,7 +98,7 @@ void AdMobProvider::RequestAppOpen(const std::string& unit, const adnet::AdReque
         AttachFullScreen(*appOpenAd, AdType::AppOpen, unit);
         appOpenAd->OnAdFullScreenContentClosed = [this, unit] {
           OnClose.Raise(AdType::AppOpen, unit);
-          Retire(appOpenAd);
+          retired_ = std::move(appOpenAd);
           Request(AdType::AppOpen);
         };
         appOpenAd->OnAdImpressionRecorded = [this, unit] { OnImpression.Raise(AdType::AppOpen, unit); };

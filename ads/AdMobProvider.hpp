@@ -39,17 +39,15 @@ class AdMobProvider : public AdProvider {
   void RequestInterstitial(const std::string& unit, const adnet::AdRequest& request);
   void RequestRewarded(const std::string& unit, const adnet::AdRequest& request);
   void AttachFullScreen(adnet::FullScreenEvents& events, AdType type, const std::string& unit);
-  // The network runs events from the ad object itself: one that goes is kept until the
-  // next load answers, so no handler destroys the object it is running from.
-  template <class Ad>
-  void Retire(std::unique_ptr<Ad>& ad);
 
   adnet::Scope scope_;
   std::unique_ptr<adnet::AppOpenAd> appOpenAd;
   std::unique_ptr<adnet::BannerView> banner;
   std::unique_ptr<adnet::InterstitialAd> interstitial;
   std::unique_ptr<adnet::RewardedAd> rewarded;
-  std::unique_ptr<adnet::Receiver> retired_;
+  // An app-open advertisement dropped from inside its own close lives until the next
+  // load answers, so no handler destroys the object it is running from.
+  std::unique_ptr<adnet::AppOpenAd> retired_;
   // The rewarded advertisement shown last, kept after a new one has loaded: its reward
   // may still come after its close. It goes when the next one is shown.
   std::unique_ptr<adnet::RewardedAd> shownRewarded_;

@@ -37,7 +37,7 @@ class AppOpenAdController : public engine::Cloneable<AppOpenAdController> {
 
   adnet::Scope scope_;
   std::unique_ptr<adnet::AppOpenAd> appOpenAd;
-  std::unique_ptr<adnet::Receiver> retired_;
+  std::unique_ptr<adnet::AppOpenAd> retired_;
 };
 
 }  // namespace Ads
