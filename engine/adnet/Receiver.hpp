@@ -11,15 +11,19 @@ namespace adnet {
 
 class Network;
 
+// Only ever a part of what receives (a Scope, an ad object): it is never deleted
+// through a pointer to it, which its protected destructor enforces.
 class Receiver {
  public:
-  Receiver();
-  ~Receiver();
   Receiver(const Receiver&) = delete;
   Receiver& operator=(const Receiver&) = delete;
 
   // 0 for a receiver made while no network was current: it receives nothing.
   std::uint64_t receiverId() const { return id_; }
+
+ protected:
+  Receiver();
+  ~Receiver();
 
  private:
   friend class Network;
