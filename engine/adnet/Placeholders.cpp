@@ -75,15 +75,22 @@ Rect BannerRect(const BannerView& view, const engine::ScreenInfo& screen) {
   return {x, (static_cast<float>(screen.height) - height) * 0.5f, width, height};
 }
 
-// A strip (or box) framed in amber, with an "Ad" badge and two lines of text in the
-// middle: big enough to read, small enough to stay inside a 50 dp strip.
-void AddBannerBox(engine::DrawList& list, Rect rect, std::string_view label, float dp) {
+// An amber frame with the "Ad" badge in the top-left corner of its inside, which it
+// returns.
+Rect AddFramedBox(engine::DrawList& list, Rect rect, engine::Vec2 badgeSize, float badgeText, float dp) {
   AddBox(list, rect, kBannerFrame);
   const Rect inner = Inset(rect, 2 * dp);
   AddBox(list, inner, kBannerFill);
-  const Rect badge{inner.x, inner.y + inner.height - 16 * dp, 24 * dp, 16 * dp};
+  const Rect badge{inner.x, inner.y + inner.height - badgeSize.y, badgeSize.x, badgeSize.y};
   AddBox(list, badge, kBannerFrame);
-  AddText(list, badge, kAdBadge, 11 * dp, kDarkText);
+  AddText(list, badge, kAdBadge, badgeText, kDarkText);
+  return inner;
+}
+
+// A strip (or box) framed in amber, with an "Ad" badge and two lines of text in the
+// middle: big enough to read, small enough to stay inside a 50 dp strip.
+void AddBannerBox(engine::DrawList& list, Rect rect, std::string_view label, float dp) {
+  const Rect inner = AddFramedBox(list, rect, {24 * dp, 16 * dp}, 11 * dp, dp);
   const bool tall = rect.height > 100 * dp;
   const float titleSize = (tall ? 22 : 15) * dp;
   const float labelSize = (tall ? 14 : 11) * dp;
@@ -95,12 +102,7 @@ void AddBannerBox(engine::DrawList& list, Rect rect, std::string_view label, flo
 
 // The middle of a full-screen card: a framed panel that says what the card is.
 void AddCardPanel(engine::DrawList& list, Rect panel, std::string_view title, float dp) {
-  AddBox(list, panel, kBannerFrame);
-  const Rect inner = Inset(panel, 2 * dp);
-  AddBox(list, inner, kBannerFill);
-  const Rect badge{inner.x, inner.y + inner.height - 20 * dp, 30 * dp, 20 * dp};
-  AddBox(list, badge, kBannerFrame);
-  AddText(list, badge, kAdBadge, 13 * dp, kDarkText);
+  const Rect inner = AddFramedBox(list, panel, {30 * dp, 20 * dp}, 13 * dp, dp);
   const float middle = inner.y + inner.height * 0.5f;
   AddText(list, {inner.x, middle + 4 * dp, inner.width, 34 * dp}, kTestAdvertisement, 24 * dp, kLightText);
   AddText(list, {inner.x, middle - 26 * dp, inner.width, 24 * dp}, title, 14 * dp, kSoftText);
