@@ -89,7 +89,6 @@ void AdMobProvider::RequestAppOpen(const std::string& unit, const adnet::AdReque
   adnet::AppOpenAd::Load(
       unit, adnet::ScreenOrientation::Portrait, request, scope_,
       [this, unit](std::unique_ptr<adnet::AppOpenAd> ad, std::optional<adnet::AdError> error) {
-        retired_.reset();
         if (error) {
           OnError.Raise(AdType::AppOpen, unit, error->message);
           return;
@@ -98,7 +97,7 @@ void AdMobProvider::RequestAppOpen(const std::string& unit, const adnet::AdReque
         AttachFullScreen(*appOpenAd, AdType::AppOpen, unit);
         appOpenAd->OnAdFullScreenContentClosed = [this, unit] {
           OnClose.Raise(AdType::AppOpen, unit);
-          retired_ = std::move(appOpenAd);
+          appOpenAd.reset();
           Request(AdType::AppOpen);
         };
         appOpenAd->OnAdImpressionRecorded = [this, unit] { OnImpression.Raise(AdType::AppOpen, unit); };
@@ -128,7 +127,6 @@ void AdMobProvider::RequestInterstitial(const std::string& unit, const adnet::Ad
   adnet::InterstitialAd::Load(
       unit, request, scope_,
       [this, unit](std::unique_ptr<adnet::InterstitialAd> ad, std::optional<adnet::AdError> error) {
-        retired_.reset();
         if (error) {
           OnError.Raise(AdType::Interstitial, unit, error->message);
           return;
@@ -143,7 +141,6 @@ void AdMobProvider::RequestRewarded(const std::string& unit, const adnet::AdRequ
   adnet::RewardedAd::Load(
       unit, request, scope_,
       [this, unit](std::unique_ptr<adnet::RewardedAd> ad, std::optional<adnet::AdError> error) {
-        retired_.reset();
         if (error) {
           OnError.Raise(AdType::Rewarded, unit, error->message);
           return;

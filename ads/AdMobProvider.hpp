@@ -45,9 +45,6 @@ class AdMobProvider : public AdProvider {
   std::unique_ptr<adnet::BannerView> banner;
   std::unique_ptr<adnet::InterstitialAd> interstitial;
   std::unique_ptr<adnet::RewardedAd> rewarded;
-  // An app-open advertisement dropped from inside its own close lives until the next
-  // load answers, so no handler destroys the object it is running from.
-  std::unique_ptr<adnet::AppOpenAd> retired_;
   // The rewarded advertisement shown last, kept after a new one has loaded: its reward
   // may still come after its close. It goes when the next one is shown.
   std::unique_ptr<adnet::RewardedAd> shownRewarded_;

@@ -56,7 +56,6 @@ void AdsScripts::LoadInterstitialAd() {
   adnet::InterstitialAd::Load(
       _adUnitId, ActionRequest(), scope_,
       [this](std::unique_ptr<adnet::InterstitialAd> ad, std::optional<adnet::AdError> error) {
-        retired_.reset();
         if (error) {
           engine::Log::Error("interstitial ad failed to load an ad with error : " + error->message);
           return;
@@ -101,12 +100,11 @@ void AdsScripts::DropView(std::unique_ptr<adnet::BannerView>& view) {
 void AdsScripts::LoadRewardedAd() {
   if (rewardedAd != nullptr) {
     rewardedAd->Destroy();
-    retired_ = std::move(rewardedAd);  // this may run from the advertisement's own close
+    rewardedAd.reset();
   }
   adnet::RewardedAd::Load(
       rewardedAdm, adnet::AdRequest(), scope_,
       [this](std::unique_ptr<adnet::RewardedAd> ad, std::optional<adnet::AdError> error) {
-        retired_.reset();
         if (error) {
           engine::Log::Error("Rewarded ad failed to load an ad with error : " + error->message);
           return;
@@ -140,11 +138,7 @@ void AdsScripts::ShowRewardedAd(int i) {
 }
 
 void AdsScripts::SayNotAvailable() {
-  BoosterController* boosters = BoosterController::instance;
-  if (boosters == nullptr) return;
-  boosters->notiObject->SetActive(true);
-  boosters->NotiTxt->SetText(NotAvailable);
-  StartCoroutine(boosters->FadeTxt());
+  if (BoosterController* boosters = BoosterController::instance) boosters->ShowNotice(NotAvailable);
 }
 
 void AdsScripts::Reward(int code, const adnet::Reward& reward) {

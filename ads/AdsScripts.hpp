@@ -66,8 +66,6 @@ class AdsScripts : public engine::Cloneable<AdsScripts> {
   std::unique_ptr<adnet::BannerView> _bannerView;
   std::unique_ptr<adnet::BannerView> _bannerView2;
   std::unique_ptr<adnet::RewardedAd> rewardedAd;
-  // An advertisement dropped from inside its own event lives until the next load answers.
-  std::unique_ptr<adnet::RewardedAd> retired_;
 };
 
 }  // namespace Ads

@@ -28,7 +28,6 @@ class AdsShow : public engine::Cloneable<AdsShow> {
   // The placements the facade requests on its own behalf.
   static constexpr std::string_view BannerPlacement = "BANNER_BOTTOM";
   static constexpr std::string_view AppOpenPlacement = "AppOpen";
-  static constexpr std::string_view SquareBannerPlacement = "BANNER_MREC";
   static constexpr float AppOpenWait = 1.0f;
   static constexpr float BannerWait = 3.0f;
   static constexpr float GapAfterInterstitial = 60.0f;

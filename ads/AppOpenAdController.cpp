@@ -18,12 +18,11 @@ void AppOpenAdController::OnDestroy() { adnet::AppStateEventNotifier::Unsubscrib
 void AppOpenAdController::LoadAppOpenAd() {
   if (appOpenAd != nullptr) {
     appOpenAd->Destroy();
-    retired_ = std::move(appOpenAd);  // this may run from the advertisement's own close
+    appOpenAd.reset();
   }
   adnet::AppOpenAd::Load(
       _adUnitId, adnet::ScreenOrientation::Portrait, adnet::AdRequest(), scope_,
       [this](std::unique_ptr<adnet::AppOpenAd> ad, std::optional<adnet::AdError> error) {
-        retired_.reset();
         if (error) {
           engine::Log::Error("app open ad failed to load an ad with error : " + error->message);
           return;

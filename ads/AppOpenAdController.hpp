@@ -37,7 +37,6 @@ class AppOpenAdController : public engine::Cloneable<AppOpenAdController> {
 
   adnet::Scope scope_;
   std::unique_ptr<adnet::AppOpenAd> appOpenAd;
-  std::unique_ptr<adnet::AppOpenAd> retired_;
 };
 
 }  // namespace Ads

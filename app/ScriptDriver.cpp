@@ -30,13 +30,14 @@ void ReportParseErrors(std::ostream& err, const std::vector<ScriptError>& errors
 }
 
 int RunCommands(const std::vector<ScriptCommand>& commands, const ScriptOptions& options, std::ostream& out,
-                std::ostream& err) {
+                std::ostream& err, const std::function<void()>& afterBoot) {
   ScriptRunner runner(options, out, err);
   const std::size_t first = runner.SetUpNetwork(commands);
   if (!runner.Boot()) {
     err << "the Battle screen did not start\n";
     return kScriptInvalid;
   }
+  if (afterBoot) afterBoot();
   for (std::size_t i = first; i < commands.size(); ++i) {
     const ScriptCommand& command = commands[i];
     const StepResult result = runner.Run(command);
@@ -66,13 +67,14 @@ std::string WhyUnreadable(const engine::FileText& file) {
 
 }  // namespace
 
-int RunScript(std::istream& script, const ScriptOptions& options, std::ostream& out, std::ostream& err) {
+int RunScript(std::istream& script, const ScriptOptions& options, std::ostream& out, std::ostream& err,
+              const std::function<void()>& afterBoot) {
   const ParsedScript parsed = ParseScript(script);
   if (!parsed.errors.empty()) {
     ReportParseErrors(err, parsed.errors);
     return kScriptInvalid;
   }
-  const int result = RunCommands(parsed.commands, options, out, err);
+  const int result = RunCommands(parsed.commands, options, out, err, afterBoot);
   // The store the game wrote through went with the run's host.
   engine::Prefs::Use(nullptr);
   return result;

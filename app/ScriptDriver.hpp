@@ -32,7 +32,10 @@ struct ScriptOptions {
 };
 
 // Messages for failures and errors go to `err` as "line N: ..."; dumps go to `out`.
-int RunScript(std::istream& script, const ScriptOptions& options, std::ostream& out, std::ostream& err);
+// `afterBoot`, if given, runs once the battle has started, before the first line (tests
+// set the game up there).
+int RunScript(std::istream& script, const ScriptOptions& options, std::ostream& out, std::ostream& err,
+              const std::function<void()>& afterBoot = {});
 
 // Reads the script at `path` ("-": standard input) and runs it. A path that names no
 // readable file (missing, a folder, no permission) is an error (kScriptInvalid) that

@@ -218,13 +218,16 @@ Json FormatNamesOf(const std::vector<adnet::Format>& formats) {
   return names;
 }
 
-Json AdsOf(const adnet::Network& network, const engine::RecentList<std::string>& events) {
+Json AdsOf(const adnet::Network& network, std::uint64_t taken) {
   Json ads = Json::object();
   ads["initialized"] = network.initialized();
   ads["loaded"] = FormatNamesOf(network.LoadedFormats());
   ads["showing"] = FormatNamesOf(network.ShowingFormats());
+  // The journal keeps its latest lines only; those older than what it kept are gone.
+  const engine::RecentList<std::string>& journal = network.journal();
   Json lines = Json::array();
-  for (std::size_t i = 0; i < events.size(); ++i) lines.push_back(events[i]);
+  for (std::uint64_t n = std::max(taken, journal.FirstKept()); n < journal.Total(); ++n)
+    lines.push_back(journal[static_cast<std::size_t>(n - journal.FirstKept())]);
   ads["events"] = std::move(lines);
   return ads;
 }
@@ -237,12 +240,7 @@ Json LinesOf(const engine::LogCapture& log) {
 
 }  // namespace
 
-void StateDump::CollectAdEvents() const {
-  for (std::string& line : host_.ads().TakeJournal()) adEvents_.Add(std::move(line));
-}
-
 nlohmann::ordered_json StateDump::Snapshot() const {
-  CollectAdEvents();
   const BattleCtrl* battle = BattleCtrl::Instance();
   Json dump = Json::object();
   AddClock(host_.world(), dump);
@@ -254,7 +252,7 @@ nlohmann::ordered_json StateDump::Snapshot() const {
   dump["widgets"] = WidgetsOf();
   dump["theme"] = CurrentThemeOf();
   dump["shop"] = ShopOf();
-  dump["ads"] = AdsOf(host_.ads(), adEvents_);
+  dump["ads"] = AdsOf(host_.ads(), adEventsTaken_);
   dump["sounds"] = SinceLastTake(host_.sounds(), soundsTaken_);
   dump["log"] = LinesOf(log_);
   return dump;
@@ -264,7 +262,7 @@ nlohmann::ordered_json StateDump::Take() {
   Json dump = Snapshot();
   soundsTaken_ = host_.sounds().playCount();
   log_.Clear();
-  adEvents_.Clear();
+  adEventsTaken_ = host_.ads().journal().Total();
   return dump;
 }
 

@@ -10,7 +10,6 @@
 
 #include "engine/adnet/Network.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/RecentList.hpp"
 #include "engine/headless/HeadlessHost.hpp"
 
 namespace app {
@@ -27,14 +26,10 @@ class StateDump {
   nlohmann::ordered_json Take();
 
  private:
-  // The network hands each journal line out once; they wait here for the next Take, so
-  // that checks in between see them too.
-  void CollectAdEvents() const;
-
   engine::HeadlessHost& host_;
   engine::LogCapture& log_;
-  std::uint64_t soundsTaken_ = 0;  // plays counted at the last Take
-  mutable engine::RecentList<std::string> adEvents_{adnet::Network::kJournalKept};
+  std::uint64_t soundsTaken_ = 0;    // plays counted at the last Take
+  std::uint64_t adEventsTaken_ = 0;  // journal lines counted at the last Take
 };
 
 }  // namespace app

@@ -45,8 +45,6 @@ class BoosterController : public engine::Cloneable<BoosterController> {
   // The notice of a payment the balance cannot cover, from whichever dialog asked it;
   // nothing on a screen without the panel.
   static void ShowNotEnoughCoins();
-  // Hides the notice after NotiDuration; each start runs on its own.
-  engine::Routine FadeTxt();
   void RateUs();
   void Privacy();
 
@@ -59,4 +57,6 @@ class BoosterController : public engine::Cloneable<BoosterController> {
  private:
   // Pays for a booster with coins, or shows the notice when the balance is too low.
   bool TryPay();
+  // Hides the notice after NotiDuration; each start runs on its own.
+  engine::Routine FadeTxt();
 };

@@ -7,7 +7,8 @@
 // A full-screen advertisement (app-open, interstitial, rewarded) can be shown once;
 // afterwards CanShowAd is false and Show reports a failure to show. Its events, in
 // order: opened, impression, [paid], closed, or failed to show. Destroying an ad
-// object (or dropping the unique_ptr) takes it off the screen and drops its events.
+// object (or dropping the unique_ptr) takes it off the screen and drops its events;
+// an event's handler may do so to its own ad (the network runs a copy of it).
 
 #include <functional>
 #include <memory>

@@ -128,6 +128,9 @@ class Network final : public engine::FrameSystem {
   // Lines of what happened ("load Interstitial twofold-test/interstitial: filled", ...)
   // since the last call, oldest first; the journal keeps the latest kJournalKept.
   std::vector<std::string> TakeJournal();
+  // The journal as it stands: its latest kJournalKept lines, numbered as they came
+  // (RecentList), for a reader that keeps its own place in it.
+  const engine::RecentList<std::string>& journal() const { return journal_; }
 
   // What the game set with MobileAds (stored only; a real network would obey them).
   const RequestConfiguration& requestConfiguration() const { return requestConfiguration_; }

@@ -65,6 +65,13 @@ TEST(AdsControllerRewards, EveryOrderOfRewardAndCloseIsAnsweredOnceWithTheRightR
        },
        {{true, true}}},
       {"it fails to show", [](ControllerRig& t) { t.provider().Fail(AdType::Rewarded); }, {{false, false}}},
+      {"another kind's load fails while it shows",
+       [&](ControllerRig& t) {
+         open(t);
+         t.provider().Fail(AdType::Interstitial);
+         t.provider().Close(AdType::Rewarded);
+       },
+       {{false, false}}},
       {"it opens, errs after the reward signal",
        [&](ControllerRig& t) {
          open(t);

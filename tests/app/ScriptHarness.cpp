@@ -7,8 +7,6 @@
 #include <sstream>
 #include <variant>
 
-#include "app/ScriptParser.hpp"
-#include "app/ScriptRunner.hpp"
 #include "board/BattleCtrl.hpp"
 #include "engine/store/PreferenceFormat.hpp"
 #include "engine/store/Prefs.hpp"
@@ -19,57 +17,26 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int RunCommands(const std::vector<app::ScriptCommand>& commands, const std::function<void()>& afterBoot,
-                const app::ScriptOptions& options, std::ostream& out, std::ostream& err) {
-  app::ScriptRunner runner(options, out, err);
-  const std::size_t first = runner.SetUpNetwork(commands);
-  if (!runner.Boot()) return app::kScriptInvalid;
-  afterBoot();
-  for (std::size_t i = first; i < commands.size(); ++i) {
-    const app::ScriptCommand& command = commands[i];
-    const app::StepResult result = runner.Run(command);
-    switch (result.kind) {
-      case app::StepResult::Kind::Next: break;
-      case app::StepResult::Kind::End: return app::kScriptEnded;
-      case app::StepResult::Kind::Failed:
-        err << "line " << command.line << ": " << result.message << '\n';
-        return app::kScriptCheckFailed;
-      case app::StepResult::Kind::Invalid:
-        err << "line " << command.line << ": " << result.message << '\n';
-        return app::kScriptInvalid;
-    }
-  }
-  return app::kScriptEnded;
+ScriptRun Run(const std::string& text, const app::ScriptOptions& options,
+              const std::function<void()>& afterBoot) {
+  std::istringstream script(text);
+  std::ostringstream out, err;
+  ScriptRun run;
+  run.code = app::RunScript(script, options, out, err, afterBoot);
+  run.out = out.str();
+  run.err = err.str();
+  return run;
 }
 
 }  // namespace
 
 ScriptRun RunText(const std::string& text, const app::ScriptOptions& options) {
-  std::istringstream script(text);
-  std::ostringstream out, err;
-  ScriptRun run;
-  run.code = app::RunScript(script, options, out, err);
-  run.out = out.str();
-  run.err = err.str();
-  return run;
+  return Run(text, options, {});
 }
 
 ScriptRun RunTextAfter(const std::function<void()>& afterBoot, const std::string& text,
                        const app::ScriptOptions& options) {
-  std::istringstream script(text);
-  const app::ParsedScript parsed = app::ParseScript(script);
-  std::ostringstream out, err;
-  ScriptRun run;
-  for (const app::ScriptError& error : parsed.errors)
-    err << "line " << error.line << ": " << error.message << '\n';
-  if (parsed.errors.empty())
-    run.code = RunCommands(parsed.commands, afterBoot, options, out, err);
-  else
-    run.code = app::kScriptInvalid;
-  engine::Prefs::Use(nullptr);  // the store went with the runner's host
-  run.out = out.str();
-  run.err = err.str();
-  return run;
+  return Run(text, options, afterBoot);
 }
 
 std::vector<nlohmann::ordered_json> DumpsOf(const ScriptRun& run) {
