@@ -1,0 +1,123 @@
+# Builds the C libraries the web build links (SDL2, FreeType, SDL2_ttf, SDL2_mixer) for
+# WebAssembly from Debian's own source packages, once, into a prefix the web build
+# reuses. emscripten's ports would download their sources from the network instead.
+# Source it after common.sh; it defines functions only.
+
+# The Debian packages the web build needs on top of the desktop ones.
+TWOFOLD_WEB_PACKAGES=(emscripten dpkg-dev xz-utils)
+
+# The source packages, in the order they build (each needs the ones before it).
+TWOFOLD_WEB_SOURCES=(libsdl2 freetype libsdl2-ttf libsdl2-mixer)
+
+# Bumped whenever the options below change, so that an old prefix is rebuilt.
+TWOFOLD_WEB_LIBS_RECIPE=3
+
+# emscripten's tools are node programs whose modules Debian installs here.
+web_environment() {
+  export NODE_PATH=/usr/share/nodejs
+  # Keep emscripten's cache of system libraries beside the build when the shared one
+  # cannot be written (a user without root).
+  if [ ! -w /usr/share/emscripten/cache ] && [ -z "${EM_CACHE:-}" ]; then
+    export EM_CACHE="$1/emcache"
+  fi
+}
+
+# fetch_web_sources DIR: downloads the source packages into DIR through a source list of
+# our own, so the system's apt configuration is left as it is.
+fetch_web_sources() {
+  local dir=$1
+  local apt="$dir/apt"
+  mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial"
+  local keyring=/usr/share/keyrings/debian-archive-keyring.gpg
+  cat >"$apt/sources.list" <<EOF
+deb-src [signed-by=$keyring] http://deb.debian.org/debian bookworm main
+deb-src [signed-by=$keyring] http://deb.debian.org/debian-security bookworm-security main
+EOF
+  local options=(-o "Dir::Etc::SourceList=$apt/sources.list" -o Dir::Etc::SourceParts=/nonexistent
+    -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache" -o Debug::NoLocking=1
+    -o APT::Sandbox::User=root)
+  apt-get "${options[@]}" update -qq
+  (cd "$dir" && apt-get "${options[@]}" source --download-only -qq "${TWOFOLD_WEB_SOURCES[@]}")
+}
+
+# unpack_web_source DIR PACKAGE: the upstream tree of PACKAGE, unpacked once; prints its path.
+unpack_web_source() {
+  local dir=$1 package=$2
+  local orig
+  orig=$(ls "$dir/${package}_"*.orig.tar.* | head -n 1)
+  local tree="$dir/src/$package"
+  if [ ! -d "$tree" ]; then
+    mkdir -p "$tree"
+    tar -xf "$orig" -C "$tree" --strip-components=1
+  fi
+  echo "$tree"
+}
+
+# web_cmake_library SOURCE BUILD PREFIX [cmake options...]
+web_cmake_library() {
+  local source=$1 build=$2 prefix=$3
+  shift 3
+  emcmake cmake -S "$source" -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_SHARED_LIBS=OFF \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
+    "$@" >"$build.log" 2>&1 || { cat "$build.log"; return 1; }
+  cmake --build "$build" -j "$(jobs)" >>"$build.log" 2>&1 || { tail -n 50 "$build.log"; return 1; }
+  cmake --install "$build" >>"$build.log" 2>&1 || { tail -n 50 "$build.log"; return 1; }
+}
+
+# FreeType with only what a TrueType font drawn by SDL2_ttf needs.
+write_freetype_modules() {
+  cat >"$1/include/freetype/config/ftmodule.h" <<'EOF'
+/* The game draws one TrueType font: its driver, the tables it reads, and a renderer. */
+FT_USE_MODULE( FT_Module_Class, autofit_module_class )
+FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
+FT_USE_MODULE( FT_Module_Class, psnames_module_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
+EOF
+}
+
+# build_web_libs DIR: leaves the libraries and their CMake packages in DIR/prefix.
+build_web_libs() {
+  local dir=$1
+  local prefix="$dir/prefix"
+  local stamp="$prefix/.recipe"
+  if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$TWOFOLD_WEB_LIBS_RECIPE" ]; then return 0; fi
+  echo "== web libraries (once, into $prefix)"
+  rm -rf "$prefix" "$dir/build" "$dir/src"
+  mkdir -p "$dir/build"
+  fetch_web_sources "$dir"
+  local sdl freetype ttf mixer
+  sdl=$(unpack_web_source "$dir" libsdl2)
+  freetype=$(unpack_web_source "$dir" freetype)
+  ttf=$(unpack_web_source "$dir" libsdl2-ttf)
+  mixer=$(unpack_web_source "$dir" libsdl2-mixer)
+
+  # The game uses video, rendering, events, timers and audio; the rest stays out.
+  local off=()
+  local subsystem
+  for subsystem in JOYSTICK HAPTIC HIDAPI POWER THREADS SENSOR LOCALE MISC LOADSO FILESYSTEM; do
+    off+=("-DSDL_$subsystem=OFF")
+  done
+  echo "   SDL2"
+  web_cmake_library "$sdl" "$dir/build/sdl" "$prefix" -DSDL_STATIC=ON -DSDL_SHARED=OFF -DSDL_TEST=OFF \
+    -DSDL2_DISABLE_SDL2MAIN=ON -DSDL_DISKAUDIO=OFF -DSDL_OPENGL=OFF "${off[@]}"
+
+  echo "   FreeType"
+  write_freetype_modules "$freetype"
+  web_cmake_library "$freetype" "$dir/build/freetype" "$prefix" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
+    -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+
+  echo "   SDL2_ttf"
+  web_cmake_library "$ttf" "$dir/build/ttf" "$prefix" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF \
+    -DSDL2TTF_HARFBUZZ=OFF
+
+  # Mixer plays the game's own WAV clips and nothing else.
+  echo "   SDL2_mixer"
+  local formats=()
+  local format
+  for format in CMD FLAC MOD MP3 MIDI OPUS VORBIS; do formats+=("-DSDL2MIXER_$format=OFF"); done
+  web_cmake_library "$mixer" "$dir/build/mixer" "$prefix" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF \
+    -DSDL2MIXER_WAVE=ON "${formats[@]}"
+
+  echo "$TWOFOLD_WEB_LIBS_RECIPE" >"$stamp"
+}
