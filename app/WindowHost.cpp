@@ -2,30 +2,14 @@
 
 #include <SDL.h>
 
-#include <atomic>
 #include <cstdio>
 #include <memory>
-#include <mutex>
-#include <string>
 
-#include "app/FontDigits.hpp"
+#include "app/WindowGame.hpp"
 #include "engine/core/Application.hpp"
-#include "engine/core/Log.hpp"
-#include "engine/headless/HeadlessHost.hpp"
-#include "engine/sdl/BackgroundWatch.hpp"
 #include "engine/sdl/DesktopUrlOpener.hpp"
-#include "engine/sdl/DrawListDigest.hpp"
-#include "engine/sdl/FontLookup.hpp"
-#include "engine/sdl/FrameClock.hpp"
 #include "engine/sdl/QuitSignals.hpp"
-#include "engine/sdl/RepaintCheck.hpp"
-#include "engine/sdl/SdlAudioOutput.hpp"
-#include "engine/sdl/SdlInput.hpp"
-#include "engine/sdl/SdlRenderer.hpp"
-#include "engine/sdl/SdlWindow.hpp"
 #include "engine/sdl/VideoStart.hpp"
-#include "scenes/GameAssets.hpp"
-#include "scenes/Screens.hpp"
 
 namespace app {
 
@@ -38,183 +22,20 @@ void SetHints() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 }
 
-void ReportChoices(const engine::SdlWindow& window, bool fontDigits) {
-  const std::optional<engine::FontFile>& font = engine::GameFont();
-  engine::Log::Info(font ? "Font: " + font->family + " " + font->style + " (" + font->path + ")"
-                         : std::string("Font: none, texts are not drawn"));
-  engine::Log::Info(fontDigits ? "Block numbers: drawn with the font" : "Block numbers: stroke digits");
-  engine::Log::Info("Renderer: " + window.rendererName() +
-                    (window.vsync() ? ", vsync" : ", frames paced by the game"));
+// Frames as fast as the display shows them, sleeping out what it does not hold back.
+int RunLoop(WindowGame& game) {
+  game.Boot();
+  while (true) {
+    const WindowGame::Frame frame = game.RunOnce();
+    if (frame == WindowGame::Frame::Over) break;
+    if (frame == WindowGame::Frame::Away) {
+      SDL_WaitEventTimeout(nullptr, 100);  // nothing to draw until the window is back
+      continue;
+    }
+    game.clock().EndFrame(game.presented());
+  }
+  return game.Finish();
 }
-
-std::unique_ptr<GameAssets> BuildAssets(bool& fontDigits) {
-  std::unique_ptr<GameAssets> assets = GameAssets::Build();
-  fontDigits = UseFontDigits(*assets);
-  return assets;
-}
-
-engine::HeadlessOptions HostOptions(const WindowOptions& options, const engine::OutputGeometry& geometry) {
-  engine::HeadlessOptions host;
-  host.dataFolder = options.dataDir;
-  host.seed = options.seed;
-  host.screenWidth = geometry.area.width;
-  host.screenHeight = geometry.area.height;
-  return host;
-}
-
-// How long the test network takes to answer a request in the window: long enough to
-// be seen as a network, short enough not to keep a player waiting.
-constexpr double kAdLatency = 0.5;
-
-// The pieces of a running game in the window. The headless host already wires the
-// world, store, tweens, UI events and audio the way every host must; the window gives
-// it a measured step, real sound, a browser and a picture.
-class WindowGame {
- public:
-  WindowGame(const WindowOptions& options, engine::SdlWindow& window)
-      : options_(options),
-        window_(window),
-        assets_(BuildAssets(fontDigits_)),
-        host_(HostOptions(options, window.Geometry())),
-        renderer_(window.renderer(), engine::GameFontPath()),
-        input_(host_.world().input()),
-        clock_(window.refreshHz(), window.vsync()),
-        watch_(frameLock_, [this](bool background) { SetBackground(background); }) {
-    audio_.Preload(assets_->clips);
-    host_.audio().SetOutput(&audio_);
-    engine::Application::SetUrlOpener(&engine::OpenUrlWithXdgOpen, nullptr);
-    engine::Application::ClearQuitRequest();
-    host_.world().screen().dpi = window.dpi();
-    if (options.ads) {
-      host_.ads().SetFillAll(1);
-      host_.ads().SetLatency(kAdLatency);
-    }
-    RegisterScreens(host_.world(), *assets_);
-    ReportChoices(window, fontDigits_);
-  }
-
-  int Run() {
-    host_.world().scenes().LoadScene("Boot");
-    int framesRun = 0;
-    int status = 0;
-    while (true) {
-      std::unique_lock<std::mutex> lock(frameLock_);
-      ReadEvents();
-      if (ShouldQuit()) break;
-      if (background_) {
-        lock.unlock();
-        SDL_WaitEventTimeout(nullptr, 100);  // nothing to draw until the window is back
-        continue;
-      }
-      if (const std::optional<int> stop = RunFrame(clock_.NextStep())) {
-        status = *stop;
-        break;
-      }
-      const bool presented = Present();
-      lock.unlock();
-      clock_.EndFrame(presented);
-      if (options_.frames > 0 && ++framesRun >= options_.frames) break;
-    }
-    const std::lock_guard<std::mutex> lock(frameLock_);
-    host_.Quit();
-    return status;
-  }
-
- private:
-  bool ShouldQuit() const {
-    return closed_ || engine::QuitSignals::Raised() || engine::Application::quitRequested();
-  }
-
-  void ReadEvents() {
-    input_.SetGeometry(window_.Geometry());
-    SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) {
-      if (input_.Handle(event)) continue;
-      if (event.type == SDL_QUIT) closed_ = true;
-      if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event.window);
-      // The renderer's textures, or its whole device, were lost: so is the picture.
-      if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET)
-        repaint_.Invalidate();
-    }
-    input_.FlushMoves();
-  }
-
-  void HandleWindowEvent(const SDL_WindowEvent& event) {
-    switch (event.event) {
-      // A window that is minimised or unmapped (hidden, or on another desktop under some
-      // window managers) is out of the player's sight, as an app in the background is.
-      case SDL_WINDOWEVENT_MINIMIZED:
-      case SDL_WINDOWEVENT_HIDDEN: SetBackground(true); break;
-      case SDL_WINDOWEVENT_RESTORED:
-      case SDL_WINDOWEVENT_SHOWN: SetBackground(false); break;
-      case SDL_WINDOWEVENT_CLOSE: closed_ = true; break;
-      default: break;
-    }
-    switch (event.event) {
-      // The window's picture was uncovered, resized or shown again: what it holds now is
-      // not necessarily the last frame presented.
-      case SDL_WINDOWEVENT_EXPOSED:
-      case SDL_WINDOWEVENT_SIZE_CHANGED:
-      case SDL_WINDOWEVENT_RESIZED:
-      case SDL_WINDOWEVENT_MAXIMIZED:
-      case SDL_WINDOWEVENT_RESTORED:
-      case SDL_WINDOWEVENT_SHOWN: repaint_.Invalidate(); break;
-      default: break;
-    }
-  }
-
-  // From the event loop, or from the background watch (with the frame lock held).
-  void SetBackground(bool background) {
-    if (background == background_) return;
-    background_ = background;
-    if (background) {
-      host_.GoToBackground();
-    } else {
-      host_.ComeToForeground();
-      clock_.Resume();
-      repaint_.Invalidate();
-    }
-  }
-
-  // The status the hook stopped with, before any frame ran; nothing otherwise.
-  std::optional<int> RunFrame(double step) {
-    geometry_ = window_.Geometry();
-    engine::ScreenInfo& screen = host_.world().screen();
-    screen.width = geometry_.area.width;
-    screen.height = geometry_.area.height;
-    if (options_.beforeFrame) {
-      if (const std::optional<int> stop = options_.beforeFrame(host_.world())) return stop;
-    }
-    host_.SetStep(static_cast<float>(step));
-    host_.Frame();
-    return std::nullopt;
-  }
-
-  // Draws and presents the frame, unless the window already shows exactly this picture:
-  // a still screen then costs the game's frame only. False when nothing was presented.
-  bool Present() {
-    if (!repaint_.ShouldDraw(engine::DigestOf(host_.drawList(), geometry_.area))) return false;
-    renderer_.Draw(host_.drawList(), geometry_.area);
-    SDL_RenderPresent(window_.renderer());
-    return true;
-  }
-
-  const WindowOptions& options_;
-  engine::SdlWindow& window_;
-  bool fontDigits_ = false;
-  std::unique_ptr<GameAssets> assets_;  // outlives the host: screens point into it
-  engine::SdlAudioOutput audio_;        // outlives the host, which may play while it closes
-  engine::HeadlessHost host_;
-  engine::SdlRenderer renderer_;
-  engine::SdlInput input_;
-  engine::FrameClock clock_;
-  engine::OutputGeometry geometry_;  // of the frame being run
-  engine::RepaintCheck repaint_;
-  std::mutex frameLock_;
-  engine::BackgroundWatch watch_;
-  std::atomic<bool> background_{false};
-  bool closed_ = false;
-};
 
 }  // namespace
 
@@ -229,10 +50,11 @@ int RunWindow(const WindowOptions& options) {
     return kExitNoDisplay;
   }
   const engine::QuitSignals signals;
+  engine::Application::SetUrlOpener(&engine::OpenUrlWithXdgOpen, nullptr);
   int status = 1;
   if (std::unique_ptr<engine::SdlWindow> window = engine::SdlWindow::Open({})) {
     WindowGame game(options, *window);
-    status = game.Run();
+    status = RunLoop(game);
   }
   SDL_Quit();
   return status;

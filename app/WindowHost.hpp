@@ -2,16 +2,12 @@
 // The game in a desktop window: a portrait window (about 540 × 960, resizable, full
 // density), the game letterboxed to 9:16 inside it, sound through SDL_mixer when there
 // is a device, the store in the data folder. Mouse and touch drive the pointer;
-// Escape and the device back button are the back key.
+// Escape and the device back button are the back key. What one frame does is
+// WindowGame's; the loop sleeps out each frame's period.
 //
 // The ad network stand-in serves test advertisements (clearly labelled placeholders)
 // unless the options turn it off.
 //
-// Each frame: events are read; the frame's time is measured and clamped (at most
-// 1/20 s); the hook runs; the world runs its frame; the store ticks; the frame is drawn
-// and presented, unless its picture is the one the window already shows (nothing
-// moved, no expose or resize since), and the loop sleeps out the frame's period. Minimising the window or the
-// system sending the app to the background pauses the game and saves the store; coming back resumes it.
 // Closing the window, SIGINT and SIGTERM quit the normal way: the game hears it quit, the store is saved, and
 // RunWindow returns 0.
 
@@ -30,6 +26,9 @@ struct WindowOptions {
   int frames = 0;                     // frames to run before quitting; 0: until closed
   // The test ad network serves every request (after half a second); off: it serves none.
   bool ads = true;
+  // The window's hidden and shown events are a page's visibility: answered as SDL
+  // sends them, since a hidden page runs no further frame to read them in.
+  bool visibilityInWatch = false;
   // May be empty; autoplay uses it. A status it returns ends the game the normal way
   // (the store is saved) and RunWindow returns that status.
   std::function<std::optional<int>(engine::World&)> beforeFrame;

@@ -6,8 +6,11 @@
 
 namespace engine {
 
-BackgroundWatch::BackgroundWatch(std::mutex& frameLock, Handler handler)
-    : frameLock_(frameLock), handler_(std::move(handler)), gameThread_(std::this_thread::get_id()) {
+BackgroundWatch::BackgroundWatch(std::mutex& frameLock, Handler handler, BackgroundSources sources)
+    : frameLock_(frameLock),
+      handler_(std::move(handler)),
+      sources_(sources),
+      gameThread_(std::this_thread::get_id()) {
   SDL_AddEventWatch(&BackgroundWatch::OnEvent, this);
 }
 
@@ -17,6 +20,10 @@ int BackgroundWatch::OnEvent(void* self, SDL_Event* event) {
   auto* watch = static_cast<BackgroundWatch*>(self);
   if (event->type == SDL_APP_WILLENTERBACKGROUND) watch->Answer(true);
   if (event->type == SDL_APP_DIDENTERFOREGROUND) watch->Answer(false);
+  if (event->type == SDL_WINDOWEVENT && watch->sources_.windowVisibility) {
+    if (event->window.event == SDL_WINDOWEVENT_HIDDEN) watch->Answer(true);
+    if (event->window.event == SDL_WINDOWEVENT_SHOWN) watch->Answer(false);
+  }
   return 1;
 }
 

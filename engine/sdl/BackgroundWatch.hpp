@@ -4,6 +4,9 @@
 // may be frozen or killed without another frame. SDL may send them from a thread of its
 // own; the answer then waits for the game thread to finish its frame (the run loop
 // holds `frameLock` while it runs and draws a frame, never while it reads events).
+//
+// In a browser page the window's hidden and shown events are the page's visibility;
+// a hidden page runs no frame after them, so they are answered here as well.
 
 #include <functional>
 #include <mutex>
@@ -13,11 +16,14 @@ union SDL_Event;
 
 namespace engine {
 
+struct BackgroundSources {
+  bool windowVisibility = false;  // the window's hidden and shown events too
+};
+
 class BackgroundWatch {
  public:
   using Handler = std::function<void(bool background)>;
-
-  BackgroundWatch(std::mutex& frameLock, Handler handler);
+  BackgroundWatch(std::mutex& frameLock, Handler handler, BackgroundSources sources = {});
   ~BackgroundWatch();
   BackgroundWatch(const BackgroundWatch&) = delete;
   BackgroundWatch& operator=(const BackgroundWatch&) = delete;
@@ -28,6 +34,7 @@ class BackgroundWatch {
 
   std::mutex& frameLock_;
   Handler handler_;
+  BackgroundSources sources_;
   std::thread::id gameThread_;
 };
 

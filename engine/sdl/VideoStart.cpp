@@ -16,7 +16,7 @@ bool IsSet(const char* variable) {
 
 // A desktop of the X11 or Wayland kind, where a display is found through the environment.
 constexpr bool kDisplayFromEnvironment =
-#if defined(__unix__) && !defined(__APPLE__) && !defined(__ANDROID__)
+#if defined(__unix__) && !defined(__APPLE__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
     true;
 #else
     false;

@@ -13,6 +13,8 @@ namespace engine {
 
 namespace {
 
+StoreCopyKeeper copyKeeper = nullptr;
+
 WriteOutcome Failed(WriteFailure failure, int error) { return WriteOutcome{failure, error}; }
 
 bool WriteAll(int descriptor, std::string_view text) {
@@ -83,6 +85,8 @@ WriteOutcome SyncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
+void SetStoreCopyKeeper(StoreCopyKeeper keeper) { copyKeeper = keeper; }
+
 const char* DescribeWriteFailure(WriteFailure failure) {
   switch (failure) {
     case WriteFailure::None: return "no failure";
@@ -93,6 +97,7 @@ const char* DescribeWriteFailure(WriteFailure failure) {
     case WriteFailure::KeepBackup: return "could not keep a backup of the previous file";
     case WriteFailure::Replace: return "could not replace the main file";
     case WriteFailure::SyncFolder: return "could not flush the folder to disk";
+    case WriteFailure::KeepCopy: return "could not keep a lasting copy of the files";
   }
   return "unknown failure";
 }
@@ -110,7 +115,10 @@ WriteOutcome ReplaceFileKeepingBackup(const StoreFiles& files, std::string_view 
     ::unlink(files.temp.c_str());
     return outcome;
   }
-  return SyncFolder(files.folder);
+  outcome = SyncFolder(files.folder);
+  if (outcome.Succeeded() && copyKeeper != nullptr && !copyKeeper(files))
+    outcome = Failed(WriteFailure::KeepCopy, 0);
+  return outcome;
 }
 
 }  // namespace engine

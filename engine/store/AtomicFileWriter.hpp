@@ -9,6 +9,9 @@
 // The main file is only ever touched by the rename in step 3. A main file that
 // does not exist yet (first write, or a corrupt one moved aside) is simply created,
 // and the existing backup stays as it is.
+//   5. where the folder does not outlive the process (a browser page keeps its files in
+//      memory), the copy keeper, if one is set, copies the main and backup files to
+//      where they do last.
 
 #include <string_view>
 
@@ -25,10 +28,11 @@ enum class WriteFailure {
   SyncTemp,
   KeepBackup,
   Replace,
-  SyncFolder
+  SyncFolder,
+  KeepCopy
 };
 
-inline constexpr int kWriteFailureKinds = 8;
+inline constexpr int kWriteFailureKinds = 9;
 
 const char* DescribeWriteFailure(WriteFailure failure);
 
@@ -38,6 +42,11 @@ struct WriteOutcome {
 
   bool Succeeded() const { return failure == WriteFailure::None; }
 };
+
+// Returns false when the copy could not be kept (the error then is 0).
+using StoreCopyKeeper = bool (*)(const StoreFiles& files);
+// Process-wide; set once at start-up, before any store writes. nullptr: none.
+void SetStoreCopyKeeper(StoreCopyKeeper keeper);
 
 // Creates the folder (and its parents) when missing. Blocks until the data is on disk.
 WriteOutcome ReplaceFileKeepingBackup(const StoreFiles& files, std::string_view text);

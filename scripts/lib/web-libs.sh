@@ -4,7 +4,7 @@
 # Source it after common.sh; it defines functions only.
 
 # The Debian packages the web build needs on top of the desktop ones.
-TWOFOLD_WEB_PACKAGES=(emscripten dpkg-dev xz-utils)
+TWOFOLD_WEB_PACKAGES=(emscripten dpkg-dev xz-utils fonttools fonts-dejavu-core cmake nlohmann-json3-dev nodejs)
 
 # The source packages, in the order they build (each needs the ones before it).
 TWOFOLD_WEB_SOURCES=(libsdl2 freetype libsdl2-ttf libsdl2-mixer)
@@ -119,5 +119,36 @@ build_web_libs() {
   web_cmake_library "$mixer" "$dir/build/mixer" "$prefix" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF \
     -DSDL2MIXER_WAVE=ON "${formats[@]}"
 
+  # The JSON library is headers only; the system's copy is used, but from inside the
+  # prefix, so that no other system header reaches the web compiler.
+  mkdir -p "$prefix/include" "$prefix/share/cmake"
+  cp -r /usr/include/nlohmann "$prefix/include/"
+  cp -r /usr/share/cmake/nlohmann_json "$prefix/share/cmake/"
+
   echo "$TWOFOLD_WEB_LIBS_RECIPE" >"$stamp"
+}
+
+# The game's font cut down to the Latin-1 characters (what the game writes): a tenth of
+# the whole font's size.
+web_subset_font() {
+  local out=$1
+  local font=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
+  if [ -f "$out" ] && [ "$out" -nt "$font" ]; then return 0; fi
+  mkdir -p "$(dirname "$out")"
+  pyftsubset "$font" --unicodes='U+0020-007E,U+00A0-00FF' --output-file="$out"
+}
+
+# web_build_game ROOT: builds the page's program and assembles build/web/site.
+web_build_game() {
+  local root=$1
+  local build="$root/build/web"
+  local prefix="$root/build/web-libs/prefix"
+  web_subset_font "$build/font/DejaVuSans-Bold.ttf"
+  echo "== web build"
+  emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_PREFIX_PATH="$prefix" \
+    -DCMAKE_FIND_ROOT_PATH="$prefix" -DTWOFOLD_WERROR=ON -DTWOFOLD_WEB_FONT="$build/font/DejaVuSans-Bold.ttf" \
+    -DBUILD_TESTING="${TWOFOLD_WEB_TESTS:-OFF}" >/dev/null
+  cmake --build "$build" -j "$(jobs)" --target twofold
+  node "$root/web/assemble.mjs" "$build/app" "$root/web" "$build/site"
+  echo "== web site in $build/site"
 }

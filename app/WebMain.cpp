@@ -1,0 +1,111 @@
+// twofold for the web: the game in a browser page. The page asks for one frame each
+// time it paints; the store lives in the browser's localStorage; what the page tells
+// beyond SDL (a cancelled touch, the back gesture, the page being closed) comes through
+// the page bridge. Scripts, autoplay and screenshots are the desktop program's.
+
+#include <SDL.h>
+#include <emscripten.h>
+
+#include <memory>
+#include <string>
+
+#include "app/StateDump.hpp"
+#include "app/WindowGame.hpp"
+#include "engine/core/Application.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/sdl/VideoStart.hpp"
+#include "engine/store/AtomicFileWriter.hpp"
+#include "engine/store/PreferenceStore.hpp"
+#include "engine/web/LocalStorageCopy.hpp"
+#include "engine/web/PageBridge.hpp"
+#include "scenes/AdsSetup.hpp"
+#include "services/WebPages.hpp"
+
+namespace {
+
+// The page's own file system is in memory; what must last is copied out (see
+// LocalStorageCopy), so the folder's name is the page's business only.
+constexpr const char* kDataFolder = "/twofold";
+
+// Everything the page's frames use. Made once and never destroyed: a page ends by
+// being closed, not by returning from main.
+struct WebGame {
+  app::WindowOptions options;
+  std::unique_ptr<engine::SdlWindow> window;
+  std::unique_ptr<app::WindowGame> game;
+  std::unique_ptr<engine::LogCapture> dumpLog;  // made at the first dump
+  std::unique_ptr<app::StateDump> dump;
+  std::string dumpText;
+  bool over = false;
+};
+
+WebGame* page = nullptr;
+
+// clang-format off
+EM_JS(void, OpenPage, (const char* url), {
+  window.open(UTF8ToString(url), "_blank", "noopener");
+});
+// clang-format on
+
+void OpenUrlInBrowser(const std::string& url, void* /*context*/) { OpenPage(url.c_str()); }
+
+void OnPageEvent(app::WindowGame& game, const SDL_Event& event) {
+  engine::web::PageEvent kind{};
+  if (!engine::web::ReadPageEvent(event, kind)) return;
+  if (kind == engine::web::PageEvent::PointerCancel) {
+  }  // CANCEL-PENDING
+  if (kind == engine::web::PageEvent::BackKey) game.host().world().input().QueueBackKey();
+}
+
+// The page is being closed or left: whatever the game has not written yet is written now.
+void OnPageLeaving(void* context) {
+  auto* web = static_cast<WebGame*>(context);
+  if (web->game != nullptr && !web->over) web->game->host().store().Flush();
+}
+
+void RunPageFrame(void* context) {
+  auto* web = static_cast<WebGame*>(context);
+  if (web->over) return;
+  if (web->game->RunOnce() != app::WindowGame::Frame::Over) return;
+  web->over = true;
+  web->game->Finish();
+  emscripten_cancel_main_loop();
+}
+
+}  // namespace
+
+// The state of the game as the script driver's dump (JSON text, valid until the next
+// call), for the browser tests.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* twofold_dump() {
+  if (page == nullptr || page->game == nullptr) return "null";
+  if (page->dump == nullptr) {
+    page->dumpLog = std::make_unique<engine::LogCapture>();
+    page->dump = std::make_unique<app::StateDump>(page->game->host(), *page->dumpLog);
+  }
+  page->dumpText = page->dump->Take().dump();
+  return page->dumpText.c_str();
+}
+
+int main() {
+  WebPages::ReadEnvironment();
+  AdSettings::ReadEnvironment();
+  page = new WebGame();
+  const engine::VideoStart video = engine::StartVideo();
+  if (!video.started) {
+    engine::Log::Error("The page cannot draw: " + video.noDisplay);
+    return 1;
+  }
+  engine::web::RestoreStoreFiles(kDataFolder, engine::PreferenceStoreOptions{}.fileName);
+  engine::SetStoreCopyKeeper(&engine::web::KeepStoreFiles);
+  page->options.dataDir = kDataFolder;
+  page->options.visibilityInWatch = true;
+  page->window = engine::SdlWindow::Open({});
+  if (page->window == nullptr) return 1;
+  engine::Application::SetUrlOpener(&OpenUrlInBrowser, nullptr);
+  page->game = std::make_unique<app::WindowGame>(page->options, *page->window);
+  page->game->SetExtraEvents(&OnPageEvent);
+  engine::web::InstallPageBridge(&OnPageLeaving, page);
+  page->game->Boot();
+  emscripten_set_main_loop_arg(&RunPageFrame, page, 0, 1);
+  return 0;
+}

@@ -1,0 +1,174 @@
+#include "app/WindowGame.hpp"
+
+#include <SDL.h>
+
+#include <string>
+
+#include "app/FontDigits.hpp"
+#include "engine/core/Application.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/sdl/DrawListDigest.hpp"
+#include "engine/sdl/FontLookup.hpp"
+#include "engine/sdl/QuitSignals.hpp"
+#include "scenes/Screens.hpp"
+
+namespace app {
+
+namespace {
+
+void ReportChoices(const engine::SdlWindow& window, bool fontDigits) {
+  const std::optional<engine::FontFile>& font = engine::GameFont();
+  engine::Log::Info(font ? "Font: " + font->family + " " + font->style + " (" + font->path + ")"
+                         : std::string("Font: none, texts are not drawn"));
+  engine::Log::Info(fontDigits ? "Block numbers: drawn with the font" : "Block numbers: stroke digits");
+  engine::Log::Info("Renderer: " + window.rendererName() +
+                    (window.vsync() ? ", vsync" : ", frames paced by the game"));
+}
+
+std::unique_ptr<GameAssets> BuildAssets(bool& fontDigits) {
+  std::unique_ptr<GameAssets> assets = GameAssets::Build();
+  fontDigits = UseFontDigits(*assets);
+  return assets;
+}
+
+engine::HeadlessOptions HostOptions(const WindowOptions& options, const engine::OutputGeometry& geometry) {
+  engine::HeadlessOptions host;
+  host.dataFolder = options.dataDir;
+  host.seed = options.seed;
+  host.screenWidth = geometry.area.width;
+  host.screenHeight = geometry.area.height;
+  return host;
+}
+
+// How long the test network takes to answer a request in the window: long enough to
+// be seen as a network, short enough not to keep a player waiting.
+constexpr double kAdLatency = 0.5;
+
+}  // namespace
+
+// The headless host already wires the world, store, tweens, UI events and audio the way
+// every host must; the window gives it a measured step, real sound, a browser and a picture.
+WindowGame::WindowGame(const WindowOptions& options, engine::SdlWindow& window)
+    : options_(options),
+      window_(window),
+      assets_(BuildAssets(fontDigits_)),
+      host_(HostOptions(options, window.Geometry())),
+      renderer_(window.renderer(), engine::GameFontPath()),
+      input_(host_.world().input()),
+      clock_(window.refreshHz(), window.vsync()),
+      watch_(frameLock_, [this](bool background) { SetBackground(background); },
+             {.windowVisibility = options.visibilityInWatch}) {
+  audio_.Preload(assets_->clips);
+  host_.audio().SetOutput(&audio_);
+  engine::Application::ClearQuitRequest();
+  host_.world().screen().dpi = window.dpi();
+  if (options.ads) {
+    host_.ads().SetFillAll(1);
+    host_.ads().SetLatency(kAdLatency);
+  }
+  RegisterScreens(host_.world(), *assets_);
+  ReportChoices(window, fontDigits_);
+}
+
+void WindowGame::Boot() { host_.world().scenes().LoadScene("Boot"); }
+
+WindowGame::Frame WindowGame::RunOnce() {
+  const std::lock_guard<std::mutex> lock(frameLock_);
+  ReadEvents();
+  if (ShouldQuit()) return Frame::Over;
+  if (background_) return Frame::Away;
+  if (const std::optional<int> stop = RunFrame(clock_.NextStep())) {
+    status_ = *stop;
+    return Frame::Over;
+  }
+  presented_ = Present();
+  if (options_.frames > 0 && ++framesRun_ >= options_.frames) return Frame::Over;
+  return Frame::Ran;
+}
+
+int WindowGame::Finish() {
+  const std::lock_guard<std::mutex> lock(frameLock_);
+  host_.Quit();
+  return status_;
+}
+
+bool WindowGame::ShouldQuit() const {
+  return closed_ || engine::QuitSignals::Raised() || engine::Application::quitRequested();
+}
+
+void WindowGame::ReadEvents() {
+  input_.SetGeometry(window_.Geometry());
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) {
+    if (input_.Handle(event)) continue;
+    if (event.type == SDL_QUIT) closed_ = true;
+    if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event.window);
+    // The renderer's textures, or its whole device, were lost: so is the picture.
+    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET)
+      repaint_.Invalidate();
+    if (event.type >= SDL_USEREVENT && extraEvents_ != nullptr) extraEvents_(*this, event);
+  }
+  input_.FlushMoves();
+}
+
+void WindowGame::HandleWindowEvent(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    // A window that is minimised or unmapped (hidden, or on another desktop under some
+    // window managers) is out of the player's sight, as an app in the background is.
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: SetBackground(true); break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN: SetBackground(false); break;
+    case SDL_WINDOWEVENT_CLOSE: closed_ = true; break;
+    default: break;
+  }
+  switch (event.event) {
+    // The window's picture was uncovered, resized or shown again: what it holds now is
+    // not necessarily the last frame presented.
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN: repaint_.Invalidate(); break;
+    default: break;
+  }
+}
+
+// From the event loop, or from the background watch (with the frame lock held).
+void WindowGame::SetBackground(bool background) {
+  if (background == background_) return;
+  background_ = background;
+  if (background) {
+    host_.GoToBackground();
+  } else {
+    host_.ComeToForeground();
+    clock_.Resume();
+    repaint_.Invalidate();
+  }
+}
+
+// The status the hook stopped with, before any frame ran; nothing otherwise.
+std::optional<int> WindowGame::RunFrame(double step) {
+  geometry_ = window_.Geometry();
+  engine::ScreenInfo& screen = host_.world().screen();
+  screen.width = geometry_.area.width;
+  screen.height = geometry_.area.height;
+  if (options_.beforeFrame) {
+    if (const std::optional<int> stop = options_.beforeFrame(host_.world())) return stop;
+  }
+  host_.SetStep(static_cast<float>(step));
+  host_.Frame();
+  return std::nullopt;
+}
+
+// Draws and presents the frame, unless the window already shows exactly this picture:
+// a still screen then costs the game's frame only. False when nothing was presented.
+bool WindowGame::Present() {
+  if (!repaint_.ShouldDraw(engine::DigestOf(host_.drawList(), geometry_.area))) return false;
+  renderer_.Draw(host_.drawList(), geometry_.area);
+  SDL_RenderPresent(window_.renderer());
+  return true;
+}
+
+}  // namespace app

@@ -1,0 +1,87 @@
+#pragma once
+// One game running in an SDL window, a frame at a time: the desktop's own loop
+// (RunWindow) asks for frames as fast as the display shows them, a browser page asks
+// for one each time it is about to paint.
+//
+// A frame: events are read; the frame's time is measured and clamped (at most 1/20 s);
+// the hook runs; the world runs its frame; the store ticks; the frame is drawn and
+// presented, unless its picture is the one the window already shows (nothing moved, no
+// expose or resize since). Minimising or hiding the window, or the system sending the
+// app to the background, pauses the game and saves the store; coming back resumes it.
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+#include "app/WindowHost.hpp"
+#include "engine/headless/HeadlessHost.hpp"
+#include "engine/sdl/BackgroundWatch.hpp"
+#include "engine/sdl/FrameClock.hpp"
+#include "engine/sdl/RepaintCheck.hpp"
+#include "engine/sdl/SdlAudioOutput.hpp"
+#include "engine/sdl/SdlInput.hpp"
+#include "engine/sdl/SdlRenderer.hpp"
+#include "engine/sdl/SdlWindow.hpp"
+#include "scenes/GameAssets.hpp"
+
+union SDL_Event;
+
+namespace app {
+
+class WindowGame {
+ public:
+  enum class Frame {
+    Ran,   // a frame ran (and was presented if its picture changed)
+    Away,  // the game is in the background: nothing ran
+    Over,  // closed, quit or stopped by the hook: call Finish()
+  };
+
+  WindowGame(const WindowOptions& options, engine::SdlWindow& window);
+
+  // Loads the first screen.
+  void Boot();
+  Frame RunOnce();
+  // Whether the last frame that ran presented a picture.
+  bool presented() const { return presented_; }
+  engine::FrameClock& clock() { return clock_; }
+  // Quits the normal way (the game hears it, the store is saved); the run's status.
+  int Finish();
+
+  // For a host that hears more than SDL tells it (a browser page).
+  void SetBackground(bool background);
+  engine::SdlInput& input() { return input_; }
+  engine::HeadlessHost& host() { return host_; }
+  // A host-defined event read among SDL's, in order, with the frame lock held.
+  using ExtraEvent = void (*)(WindowGame& game, const SDL_Event& event);
+  void SetExtraEvents(ExtraEvent handler) { extraEvents_ = handler; }
+
+ private:
+  bool ShouldQuit() const;
+  void ReadEvents();
+  void HandleWindowEvent(const SDL_WindowEvent& event);
+  std::optional<int> RunFrame(double step);
+  bool Present();
+
+  const WindowOptions& options_;
+  engine::SdlWindow& window_;
+  bool fontDigits_ = false;
+  std::unique_ptr<GameAssets> assets_;  // outlives the host: screens point into it
+  engine::SdlAudioOutput audio_;        // outlives the host, which may play while it closes
+  engine::HeadlessHost host_;
+  engine::SdlRenderer renderer_;
+  engine::SdlInput input_;
+  engine::FrameClock clock_;
+  engine::OutputGeometry geometry_;  // of the frame being run
+  engine::RepaintCheck repaint_;
+  std::mutex frameLock_;
+  engine::BackgroundWatch watch_;
+  std::atomic<bool> background_{false};
+  bool closed_ = false;
+  bool presented_ = false;
+  int status_ = 0;
+  int framesRun_ = 0;
+  ExtraEvent extraEvents_ = nullptr;
+};
+
+}  // namespace app
