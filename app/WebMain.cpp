@@ -6,9 +6,13 @@
 #include <SDL.h>
 #include <emscripten.h>
 
+#include <iostream>
 #include <memory>
 #include <string>
 
+#include "app/Autoplay.hpp"
+#include "app/AutoplayHeadless.hpp"
+#include "app/AutoplayReport.hpp"
 #include "app/StateDump.hpp"
 #include "app/WindowGame.hpp"
 #include "engine/core/Application.hpp"
@@ -36,7 +40,9 @@ struct WebGame {
   std::unique_ptr<engine::LogCapture> dumpLog;  // made at the first dump
   std::unique_ptr<app::StateDump> dump;
   std::string dumpText;
+  std::shared_ptr<app::AutoplayPlayer> player;  // with ?autoplay in the address
   bool over = false;
+  bool painted = false;  // the first picture was presented
 };
 
 WebGame* page = nullptr;
@@ -44,6 +50,24 @@ WebGame* page = nullptr;
 // clang-format off
 EM_JS(void, OpenPage, (const char* url), {
   window.open(UTF8ToString(url), "_blank", "noopener");
+});
+
+EM_JS(int, AddressAsksForAutoplay, (), {
+  return new URLSearchParams(location.search).has("autoplay") ? 1 : 0;
+});
+
+// Marks for measuring the page: when the first picture was presented, and how long
+// the game's own work in each frame took.
+EM_JS(void, MarkFirstPicture, (), {
+  performance.mark("twofold-first-frame");
+});
+EM_JS(double, Now, (), {
+  return performance.now();
+});
+EM_JS(void, CountFrameWork, (double milliseconds), {
+  var work = Module["frameWork"] || (Module["frameWork"] = {frames : 0, milliseconds : 0});
+  work.frames += 1;
+  work.milliseconds += milliseconds;
 });
 // clang-format on
 
@@ -63,10 +87,29 @@ void OnPageLeaving(void* context) {
   if (web->game != nullptr && !web->over) web->game->host().store().Flush();
 }
 
+// The autoplay player of the desktop's --autoplay, at the pace a person can watch.
+void StartAutoplay(WebGame& web) {
+  web.player = std::make_shared<app::AutoplayPlayer>(app::AutoplayPace::Watchable());
+  web.options.beforeFrame = [player = web.player](engine::World& world) -> std::optional<int> {
+    player->BeforeFrame(world);
+    if (!player->failure()) return std::nullopt;
+    app::PrintFailure(std::cerr, player->Report(world, std::nullopt, "froze", *player->failure()), world,
+                      player->journal());
+    return app::kAutoplayFrozen;
+  };
+}
+
 void RunPageFrame(void* context) {
   auto* web = static_cast<WebGame*>(context);
   if (web->over) return;
-  if (web->game->RunOnce() != app::WindowGame::Frame::Over) return;
+  const double start = Now();
+  const app::WindowGame::Frame frame = web->game->RunOnce();
+  if (frame == app::WindowGame::Frame::Ran) CountFrameWork(Now() - start);
+  if (!web->painted && frame == app::WindowGame::Frame::Ran && web->game->presented()) {
+    web->painted = true;
+    MarkFirstPicture();
+  }
+  if (frame != app::WindowGame::Frame::Over) return;
   web->over = true;
   web->game->Finish();
   emscripten_cancel_main_loop();
@@ -99,6 +142,7 @@ int main() {
   engine::SetStoreCopyKeeper(&engine::web::KeepStoreFiles);
   page->options.dataDir = kDataFolder;
   page->options.visibilityInWatch = true;
+  if (AddressAsksForAutoplay() != 0) StartAutoplay(*page);
   page->window = engine::SdlWindow::Open({});
   if (page->window == nullptr) return 1;
   engine::Application::SetUrlOpener(&OpenUrlInBrowser, nullptr);
