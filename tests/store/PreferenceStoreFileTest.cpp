@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/Log.hpp"
+#include "engine/store/AtomicFileWriter.hpp"
 #include "engine/store/PreferenceFormat.hpp"
 #include "engine/store/PreferenceStore.hpp"
 #include "engine/store/StoreFiles.hpp"
@@ -256,6 +257,57 @@ TEST_F(StoreFile, FailedWritesAreLoggedOnceAndRetried) {
   store.reset();
   EXPECT_EQ(Open()->GetInt("coins"), 2);
   EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+// A platform whose files go with the process (a browser page) keeps a copy elsewhere
+// after every write; a copy it could not keep is a failed write, retried like any other.
+struct KeptCopies {
+  static inline int calls = 0;
+  static inline bool refuse = false;
+  static inline std::string main, backup;
+  static bool Keep(const StoreFiles& files) {
+    ++calls;
+    if (refuse) return false;
+    main = store_test::ReadText(files.main);
+    backup = fs::exists(files.backup) ? store_test::ReadText(files.backup) : std::string();
+    return true;
+  }
+};
+
+class StoreCopyKeeping : public StoreFile {
+ protected:
+  void SetUp() override {
+    KeptCopies::calls = 0;
+    KeptCopies::refuse = false;
+    SetStoreCopyKeeper(&KeptCopies::Keep);
+  }
+  void TearDown() override { SetStoreCopyKeeper(nullptr); }
+};
+
+TEST_F(StoreCopyKeeping, EveryWriteHandsTheFinishedFilesOver) {
+  auto store = Open();
+  store->SetInt("coins", 1);
+  ASSERT_TRUE(store->Flush());
+  store->SetInt("coins", 2);
+  ASSERT_TRUE(store->Flush());
+  EXPECT_EQ(KeptCopies::calls, 2);
+  EXPECT_EQ(KeptCopies::main, store_test::ReadText(Files().main));
+  EXPECT_EQ(KeptCopies::backup, store_test::ReadText(Files().backup));
+  EXPECT_EQ(DecodePreferences(KeptCopies::main)->values.at("coins"), PreferenceValue(2));
+}
+
+TEST_F(StoreCopyKeeping, ACopyNotKeptIsAFailedWriteThatIsRetried) {
+  LogCapture log;
+  auto store = Open();
+  KeptCopies::refuse = true;
+  store->SetInt("coins", 1);
+  EXPECT_FALSE(store->Flush());
+  EXPECT_TRUE(store->HasUnsavedChanges());
+  EXPECT_EQ(log.CountContaining("could not keep a lasting copy"), 1u);
+  KeptCopies::refuse = false;
+  EXPECT_TRUE(store->Flush());
+  EXPECT_FALSE(store->HasUnsavedChanges());
+  EXPECT_EQ(DecodePreferences(KeptCopies::main)->values.at("coins"), PreferenceValue(1));
 }
 
 TEST_F(StoreFile, UnusableFolderKeepsValuesInMemory) {
