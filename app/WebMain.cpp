@@ -22,6 +22,7 @@
 #include "engine/store/PreferenceStore.hpp"
 #include "engine/web/LocalStorageCopy.hpp"
 #include "engine/web/PageBridge.hpp"
+#include "engine/web/PageConsoleLog.hpp"
 #include "scenes/AdsSetup.hpp"
 #include "services/WebPages.hpp"
 
@@ -130,6 +131,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* twofold_dump() {
 }
 
 int main() {
+  engine::web::LogToPageConsole();
   WebPages::ReadEnvironment();
   AdSettings::ReadEnvironment();
   page = new WebGame();

@@ -3,8 +3,9 @@
 # reuses. emscripten's ports would download their sources from the network instead.
 # Source it after common.sh; it defines functions only.
 
-# The Debian packages the web build needs on top of the desktop ones.
-TWOFOLD_WEB_PACKAGES=(emscripten dpkg-dev xz-utils fonttools fonts-dejavu-core cmake nlohmann-json3-dev nodejs)
+# The Debian packages the web build needs on top of the desktop ones, and the browser
+# its test plays it in.
+TWOFOLD_WEB_PACKAGES=(emscripten dpkg-dev xz-utils fonttools fonts-dejavu-core cmake nlohmann-json3-dev nodejs chromium)
 
 # The source packages, in the order they build (each needs the ones before it).
 TWOFOLD_WEB_SOURCES=(libsdl2 freetype libsdl2-ttf libsdl2-mixer)

@@ -1,0 +1,11 @@
+#pragma once
+// The page's log is the browser's console, where a developer reads it: every line from
+// Info up goes there at its own level (information, warning, error), so the start-up
+// choices (the font, the renderer) show beside the page's own messages, and only the
+// game's errors count as the page's errors.
+
+namespace engine::web {
+
+void LogToPageConsole();
+
+}  // namespace engine::web

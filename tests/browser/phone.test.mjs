@@ -1,0 +1,254 @@
+// Plays the web build (build/web/site, made by scripts/web) in headless Chromium as a
+// phone would: a 390 x 844 screen at three pixels per point, touch only. Each step
+// checks the game's state through the page's twofoldDump() and leaves a screenshot in
+// build/web/browser-test/. The steps build on each other and run in order.
+
+import assert from "node:assert/strict";
+import { mkdir, stat } from "node:fs/promises";
+import { dirname, join } from "node:path";
+import { after, before, describe, it } from "node:test";
+import { fileURLToPath } from "node:url";
+
+import { startServer } from "../../web/serve.mjs";
+import { Finger, GamePage, kPhone, launchChromium } from "./phone.mjs";
+import { GameView, kAimY, kColumnX, kPlayButton } from "./view.mjs";
+
+const root = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
+const site = join(root, "build", "web", "site");
+const shots = join(root, "build", "web", "browser-test");
+const kBundledFontLine = "Font: DejaVu Sans Bold (/fonts/DejaVuSans-Bold.ttf)";
+const kStoreKey = "twofold:prefs.json";
+const kSavedGameKey = "Setting_KeySavedGameData";
+// Every wait inside a step has a limit of its own; this one names the step that hangs.
+const step = { timeout: 2 * 60 * 1000 };
+
+const shown = (dump, type) => dump.ads.showing.includes(type);
+const hasBlocks = (board) => board.some((row) => row.some((cell) => cell !== 0));
+const boardRows = (board) => board.map((row) => row.join(" ")).join("\n");
+
+// The row a shot up `column` lands in: the first cell from the top that is empty or
+// holds a coin (-1 in the dump), or -1 when the column is full.
+function landingRow(board, column) {
+  return board.findIndex((row) => row[column] === 0 || row[column] === -1);
+}
+
+// A column where the bullet lands in an empty cell beside no block of its own value, so
+// that it neither collects a coin nor merges: the board after the shot differs from the
+// one before in that cell only.
+function quietColumn(board, bullet) {
+  const neighbours = (row, column) =>
+    [
+      [row - 1, column],
+      [row + 1, column],
+      [row, column - 1],
+      [row, column + 1],
+    ].filter(([r, c]) => r >= 0 && r < board.length && c >= 0 && c < 5);
+  const quiet = [];
+  for (let column = 0; column < 5; column++) {
+    const row = landingRow(board, column);
+    if (row < 0 || board[row][column] !== 0) continue;
+    if (neighbours(row, column).some(([r, c]) => board[r][c] === bullet)) continue;
+    quiet.push({ row, column });
+  }
+  // Away from the middle, where a new bullet waits: the drag has to move it.
+  quiet.sort((a, b) => Math.abs(b.column - 2) - Math.abs(a.column - 2));
+  return quiet[0];
+}
+
+// The cells where two boards differ, as "row,column: before -> after".
+function differences(before, afterBoard) {
+  const found = [];
+  before.forEach((row, r) =>
+    row.forEach((cell, c) => {
+      if (cell !== afterBoard[r][c]) found.push(`${r},${c}: ${cell} -> ${afterBoard[r][c]}`);
+    }),
+  );
+  return found;
+}
+
+// The saved game the page's store holds in localStorage: its text, "" or null.
+async function storedSavedGame(page) {
+  const kept = await page.evaluate((key) => localStorage.getItem(key), kStoreKey);
+  assert.ok(kept, `the store in localStorage under ${kStoreKey}`);
+  return JSON.parse(kept).values[kSavedGameKey] ?? null;
+}
+
+// The board a stored saved game describes, as the dump writes boards.
+function boardOfSavedGame(saved) {
+  const board = Array.from({ length: 20 }, () => [0, 0, 0, 0, 0]);
+  for (const block of saved.blocks) board[block.row][block.col] = block.isCoin ? -1 : block.curNumber;
+  return board;
+}
+
+describe("Twofold on a phone", { timeout: 10 * 60 * 1000 }, () => {
+  let server;
+  let browser;
+  let context;
+  let origin;
+  let game; // the page being played
+  let finger;
+  let view;
+  const pages = [];
+
+  const open = async (name) => {
+    const gamePage = await GamePage.open(context, name);
+    pages.push(gamePage);
+    return gamePage;
+  };
+  const screenshot = (name) => game.screenshot(join(shots, `${name}.png`));
+
+  before(async () => {
+    await stat(join(site, "twofold.wasm")).catch(() => {
+      throw new Error(`no web build in ${site}: run scripts/web first`);
+    });
+    await mkdir(shots, { recursive: true });
+    // Port 0: any free port, so that the test never meets another server.
+    server = await startServer(site, "127.0.0.1:0");
+    origin = `http://127.0.0.1:${server.address().port}`;
+    browser = await launchChromium();
+    context = await browser.newContext(kPhone);
+  }, { timeout: 60 * 1000 });
+
+  after(async () => {
+    await browser?.close();
+    await new Promise((done) => (server ? server.close(done) : done()));
+  }, { timeout: 60 * 1000 });
+
+  const booting = "boots with the boosters panel, the bundled font and no errors, and closes the app-open card";
+  it(booting, step, async () => {
+    game = await open("first page");
+    await game.page.goto(`${origin}/`);
+    await game.until("boosters panel on the battle screen", (d) => d.screen === "Battle" && d.dialogs.boostersPanel);
+    view = await GameView.of(game.page);
+    finger = await Finger.of(game);
+
+    const fontLines = game.console.filter((m) => m.text.startsWith("Font:")).map((m) => m.text);
+    assert.deepEqual(fontLines, [kBundledFontLine], "the game draws its texts with the font the page carries");
+
+    // The test network's app-open card comes 1 s into the battle screen; a player
+    // closes it with its Close button.
+    await game.until("app-open advertisement", (d) => shown(d, "AppOpen"));
+    await screenshot("1-boot-app-open-card");
+    await finger.tap(view.adCloseButton());
+    const closed = await game.until("app-open card closed", (d) => !shown(d, "AppOpen"), { seconds: 10 });
+    assert.equal(closed.dialogs.boostersPanel, true);
+    assert.equal(closed.state, "WaittingStart");
+    await screenshot("1-boot");
+    const marks = await game.page.evaluate(() => performance.getEntriesByName("twofold-first-frame").length);
+    assert.equal(marks, 1, "the page marked its first picture once");
+    assert.deepEqual(game.faults(), []);
+  });
+
+  it("starts a game with PLAY and the start tap", step, async () => {
+    await finger.tap(view.fromUi(kPlayButton));
+    const playing = await game.until("boosters panel closed", (d) => !d.dialogs.boostersPanel, { seconds: 10 });
+    assert.equal(playing.state, "WaittingStart");
+    await finger.tap(view.fromWorld(0, kAimY));
+    const waiting = await game.until("a game waiting for a shot", (d) => d.state === "WaittingInput", {
+      seconds: 10,
+    });
+    assert.ok(waiting.bullet > 0, `a bullet in the launcher, not ${waiting.bullet}`);
+    await screenshot("2-playing");
+  });
+
+  it("lands a dragged and lifted bullet in the column under the finger and nowhere else", step, async () => {
+    const before = await game.until("a game waiting for a shot", (d) => d.state === "WaittingInput");
+    const target = quietColumn(before.board, before.bullet);
+    assert.ok(target, `a column where ${before.bullet} lands without merging:\n${boardRows(before.board)}`);
+    const start = target.column < 2 ? 4 : 0; // the finger goes down over another column
+    await finger.down(view.fromWorld(kColumnX[start], kAimY));
+    await finger.move(view.fromWorld((kColumnX[start] + kColumnX[target.column]) / 2, kAimY));
+    await finger.move(view.fromWorld(kColumnX[target.column], kAimY));
+    await finger.up();
+
+    const landed = await game.until(
+      `${before.bullet} landed in row ${target.row}, column ${target.column}`,
+      (d) => d.state === "WaittingInput" && d.board[target.row][target.column] !== 0,
+      { seconds: 10 },
+    );
+    assert.equal(landed.board[target.row][target.column], before.bullet);
+    // A coin may appear on an empty cell as the turn ends; nothing else may change.
+    const changed = differences(before.board, landed.board).filter((d) => !/: 0 -> -1$/.test(d));
+    assert.deepEqual(changed, [`${target.row},${target.column}: 0 -> ${before.bullet}`]);
+    assert.ok(landed.bullet > 0, "a new bullet in the launcher");
+    await screenshot("3-shot");
+  });
+
+  it("shoots nothing when the system takes the touch over", step, async () => {
+    const before = await game.until("a game waiting for a shot", (d) => d.state === "WaittingInput");
+    await finger.down(view.fromWorld(kColumnX[0], kAimY));
+    await finger.move(view.fromWorld(kColumnX[3], kAimY));
+    await finger.cancel();
+    // A shot would have left the launcher by now: it flies as soon as the lift is seen.
+    const afterCancel = await game.frames(30);
+    await screenshot("4-cancelled-touch");
+    assert.equal(afterCancel.state, "WaittingInput", "no shot under way");
+    assert.equal(afterCancel.bullet, before.bullet, "the bullet stays in the launcher");
+    assert.deepEqual(differences(before.board, afterCancel.board), [], "the board is as it was");
+  });
+
+  it("pauses at the back gesture instead of leaving the page", step, async () => {
+    // After a failed step above the game may still be busy with a shot.
+    await game.until("a game waiting for a shot", (d) => d.state === "WaittingInput");
+    await game.page.evaluate(() => history.back());
+    const paused = await game.until("pause dialog", (d) => d.dialogs.menuPause, { seconds: 10 });
+    assert.equal(paused.state, "Pause");
+    assert.equal(paused.timeScale, 0, "the game stands still under the pause dialog");
+    assert.equal(new URL(game.page.url()).origin, origin, "still on the game's page");
+    await screenshot("5-paused");
+  });
+
+  const hiding = "stores the game when the page is hidden, and a page opened again goes on with the board";
+  it(hiding, step, async () => {
+    const before = await game.dump();
+    const first = game;
+    // A game on screen is kept in memory only.
+    assert.ok(!(await storedSavedGame(first.page)), "no saved game stored while the page shows");
+    // Headless Chromium never hides a page (not behind another tab, nor in a minimised
+    // window), so the page is told it is hidden the way the browser tells it: its
+    // visibility reads "hidden" and the document hears visibilitychange.
+    await first.page.evaluate(() => {
+      Object.defineProperty(document, "visibilityState", { configurable: true, get: () => "hidden" });
+      Object.defineProperty(document, "hidden", { configurable: true, get: () => true });
+      document.dispatchEvent(new Event("visibilitychange"));
+    });
+    // Read before the page goes: closing it would store the game as well.
+    const savedText = await storedSavedGame(first.page);
+    assert.ok(savedText, "a saved game in the store");
+    assert.equal(boardRows(boardOfSavedGame(JSON.parse(savedText))), boardRows(before.board));
+
+    // Gone without a word, as a phone ends a page in the background.
+    await first.page.close({ runBeforeUnload: false });
+    game = await open("second page");
+    await game.page.goto(`${origin}/`);
+    const restored = await game.until("the restored board", (d) => d.screen === "Battle" && hasBlocks(d.board));
+    assert.equal(boardRows(restored.board), boardRows(before.board));
+    await screenshot("6-restored");
+  });
+
+  it("starts again with no network once the service worker has the game", step, async () => {
+    const control = await game.page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      if (!navigator.serviceWorker.controller) {
+        await new Promise((done) => navigator.serviceWorker.addEventListener("controllerchange", done));
+      }
+      return navigator.serviceWorker.controller.scriptURL;
+    });
+    assert.match(control, /\/sw\.js$/);
+    await context.setOffline(true);
+    const response = await game.page.reload();
+    assert.ok(response?.fromServiceWorker(), "the page came from the service worker");
+    const booted = await game.until(
+      "the game started offline",
+      (d) => d.screen === "Battle" && (d.dialogs.boostersPanel || hasBlocks(d.board)),
+    );
+    assert.ok(booted.frame > 0);
+    await screenshot("7-offline");
+  });
+
+  it("says nothing wrong in any page", step, () => {
+    const faults = pages.flatMap((p) => p.faults().map((fault) => `${p.name}: ${fault}`));
+    assert.deepEqual(faults, []);
+  });
+});
+
