@@ -14,7 +14,8 @@ import { Finger, GamePage, kPhone, launchChromium } from "./phone.mjs";
 import { GameView, kAimY, kColumnX, kPlayButton } from "./view.mjs";
 
 const root = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
-const site = join(root, "build", "web", "site");
+// TWOFOLD_WEB_SITE plays another build's folder instead.
+const site = process.env.TWOFOLD_WEB_SITE || join(root, "build", "web", "site");
 const shots = join(root, "build", "web", "browser-test");
 const kBundledFontLine = "Font: DejaVu Sans Bold (/fonts/DejaVuSans-Bold.ttf)";
 const kStoreKey = "twofold:prefs.json";
@@ -151,7 +152,9 @@ describe("Twofold on a phone", { timeout: 10 * 60 * 1000 }, () => {
     await screenshot("2-playing");
   });
 
-  it("lands a dragged and lifted bullet in the column under the finger and nowhere else", step, async () => {
+  // Drags the bullet from another column to a quiet one and lifts the finger there;
+  // checks that it landed in that column's landing cell and changed nothing else.
+  const shootIntoQuietColumn = async () => {
     const before = await game.until("a game waiting for a shot", (d) => d.state === "WaittingInput");
     const target = quietColumn(before.board, before.bullet);
     assert.ok(target, `a column where ${before.bullet} lands without merging:\n${boardRows(before.board)}`);
@@ -171,10 +174,14 @@ describe("Twofold on a phone", { timeout: 10 * 60 * 1000 }, () => {
     const changed = differences(before.board, landed.board).filter((d) => !/: 0 -> -1$/.test(d));
     assert.deepEqual(changed, [`${target.row},${target.column}: 0 -> ${before.bullet}`]);
     assert.ok(landed.bullet > 0, "a new bullet in the launcher");
+  };
+
+  it("lands a dragged and lifted bullet in the column under the finger and nowhere else", step, async () => {
+    await shootIntoQuietColumn();
     await screenshot("3-shot");
   });
 
-  it("shoots nothing when the system takes the touch over", step, async () => {
+  it("shoots nothing when the system takes the touch over, and the next touch plays", step, async () => {
     const before = await game.until("a game waiting for a shot", (d) => d.state === "WaittingInput");
     await finger.down(view.fromWorld(kColumnX[0], kAimY));
     await finger.move(view.fromWorld(kColumnX[3], kAimY));
@@ -185,6 +192,8 @@ describe("Twofold on a phone", { timeout: 10 * 60 * 1000 }, () => {
     assert.equal(afterCancel.state, "WaittingInput", "no shot under way");
     assert.equal(afterCancel.bullet, before.bullet, "the bullet stays in the launcher");
     assert.deepEqual(differences(before.board, afterCancel.board), [], "the board is as it was");
+    // The cancelled finger is forgotten: it holds on to nothing.
+    await shootIntoQuietColumn();
   });
 
   it("pauses at the back gesture instead of leaving the page", step, async () => {
