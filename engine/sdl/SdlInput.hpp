@@ -36,7 +36,8 @@ class SdlInput {
   explicit SdlInput(InputState& input) : input_(input) {}
 
   void SetGeometry(const OutputGeometry& geometry) { geometry_ = geometry; }
-  // True when the event was an input event (taken or deliberately ignored).
+  // True when the event was an input event (taken or deliberately ignored). Window
+  // events are heard (a lost focus cancels) but still false: they are the host's too.
   bool Handle(const SDL_Event& event);
   // Queues the last folded move; call after the frame's events.
   void FlushMoves();

@@ -123,6 +123,7 @@ TEST(ButtonTest, AClickIsAPressAndAReleaseOnTheSameButton) {
   for (const ClickCase& c : cases) {
     SCOPED_TRACE(c.what);
     TwoButtons screen;
+    const engine::ObjectHandle a = screen.a.gameObject().handle();
     for (std::size_t i = 0; i < c.steps.size(); ++i) {
       if (c.steps[i].act == Act::Release) c.beforeRelease(screen);
       Perform(screen, c.steps[i]);
@@ -130,7 +131,9 @@ TEST(ButtonTest, AClickIsAPressAndAReleaseOnTheSameButton) {
     EXPECT_EQ(screen.clicksA, c.clicksA);
     EXPECT_EQ(screen.clicksB, c.clicksB);
     EXPECT_EQ(screen.events.pressedButton(), nullptr);
-    EXPECT_FALSE(screen.a.isPressed());
+    if (screen.world.Resolve(a) != nullptr) {
+      EXPECT_FALSE(screen.a.isPressed()) << "no look left pressed";
+    }
     EXPECT_FALSE(screen.events.pointerDragging());
   }
 }
