@@ -115,6 +115,7 @@ StepResult ScriptRunner::Run(const ScriptCommand& c) {
     case ScriptVerb::Move:
     case ScriptVerb::Up:
     case ScriptVerb::Tap: return Pointer(c);
+    case ScriptVerb::Cancel: host_.PointerCancel(); return Next();
     case ScriptVerb::Click: return Click(c.name);
     case ScriptVerb::KeyBack: host_.BackKey(); return Next();
     case ScriptVerb::Background: host_.GoToBackground(); return Next();

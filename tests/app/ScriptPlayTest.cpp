@@ -37,6 +37,9 @@ TEST(ScriptPlay, TurnsOfARealGameHoldTheirChecks) {
       {"the sinking board ends the game, and the continue offer follows the shake",
        StartOfGame() + "until state == GameOver 120\nexpect dialogs.menuContinue == false\n"
                        "until dialogs.menuContinue == true 2\nexpect state == GameOver\n"},
+      {"a cancelled press on PLAY clicks nothing; the press that follows does",
+       "down 0 -4.1\ncancel\nup 0 -4.1\nexpect dialogs.boostersPanel == true\nexpect bullet == 0\n"
+       "down 0 -4.1\nup 0 -4.1\nexpect dialogs.boostersPanel == false\nexpect bullet >= 2\n"},
       {"the back key pauses and resumes",
        StartOfGame() + "key back\nexpect state == Pause\nexpect dialogs.menuPause == true\nkey back\n"
                        "expect state == WaittingInput\nexpect dialogs.menuPause == false\n"},

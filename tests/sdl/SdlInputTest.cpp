@@ -60,6 +60,13 @@ SDL_Event Key(SDL_Keycode key, Uint8 repeat = 0) {
   return event;
 }
 
+SDL_Event FocusLost() {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  return event;
+}
+
 struct Expected {
   bool down, up, held, back;
   Vec2 position;
@@ -117,6 +124,65 @@ TEST(SdlInputTest, MouseAndTouchAreOnePointerInGamePixels) {
     EXPECT_EQ(state.backKeyDown(), c.expected.back) << c.name;
     EXPECT_NEAR(state.pointerPosition().x, c.expected.position.x, 0.01f) << c.name;
     EXPECT_NEAR(state.pointerPosition().y, c.expected.position.y, 0.01f) << c.name;
+  }
+}
+
+// A cancel ends the press there: the holder's later lift is no release. The host's
+// Cancel() stands for the system's cancel of a touch; a lost focus cancels by itself.
+TEST(SdlInputTest, ACancelledPressIsNeverReleased) {
+  struct Seen {
+    bool down, up, held;
+  };
+  struct Case {
+    const char* name;
+    std::vector<SDL_Event> press;  // then the cancel, unless the focus is lost among them
+    bool callCancel;
+    std::vector<SDL_Event> after;  // the next frame
+    Seen next;
+  };
+  const Case cases[] = {
+      {"a finger, then its lift",
+       {Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f)},
+       true,
+       {Finger(SDL_FINGERMOTION, 1, 0.6f, 0.6f), Finger(SDL_FINGERUP, 1, 0.6f, 0.6f)},
+       {false, false, false}},
+      {"a finger, then a new one takes the pointer",
+       {Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f)},
+       true,
+       {Finger(SDL_FINGERDOWN, 2, 0.6f, 0.6f)},
+       {true, false, true}},
+      {"the mouse when the window loses the focus, then its button's release",
+       {MouseButton(SDL_MOUSEBUTTONDOWN, 225, 450), FocusLost()},
+       false,
+       {MouseButton(SDL_MOUSEBUTTONUP, 225, 450)},
+       {false, false, false}},
+      {"the mouse, then a new press of its button",
+       {MouseButton(SDL_MOUSEBUTTONDOWN, 225, 450)},
+       true,
+       {MouseButton(SDL_MOUSEBUTTONUP, 225, 450), MouseButton(SDL_MOUSEBUTTONDOWN, 100, 100)},
+       {true, false, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::InputState state;
+    engine::SdlInput input(state);
+    input.SetGeometry(HighDensityGeometry());
+    for (const SDL_Event& event : c.press) {
+      EXPECT_EQ(input.Handle(event), event.type != SDL_WINDOWEVENT) << "window events go on to the window";
+    }
+    if (c.callCancel) input.Cancel();
+    input.FlushMoves();
+    state.BeginFrame();
+    EXPECT_TRUE(state.pointerDown());
+    EXPECT_TRUE(state.pointerCancelled());
+    EXPECT_FALSE(state.pointerUp());
+    EXPECT_FALSE(state.pointerHeld());
+    for (const SDL_Event& event : c.after) input.Handle(event);
+    input.FlushMoves();
+    state.BeginFrame();
+    EXPECT_EQ(state.pointerDown(), c.next.down);
+    EXPECT_EQ(state.pointerUp(), c.next.up);
+    EXPECT_EQ(state.pointerHeld(), c.next.held);
   }
 }
 
