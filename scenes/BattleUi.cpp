@@ -224,8 +224,9 @@ void BuildCoinCounter(Ui& ui) {
 void BuildLevelBar(Ui& ui) {
   engine::World& w = ui.world;
   auto& levels = ui.built.controllers->AddComponent<LevelManager>();
-  // Under the score, in the bar across the top: on a 9:16 screen just above the top row
-  // of the board at its highest, where the level-up burst plays.
+  // Under the score, in the bar across the top. On a 9:16 screen that is just above the
+  // top row of the board at its highest, where the level-up burst plays; a taller screen
+  // shows more of the ceiling between them.
   GameObject& top = *ui.topBar;
   MenuBattleCtrl& menu = *ui.battleMenu;
   levels.startLevelTxt = &ui.ThemedLabel(menu, top, "startLevelTxt", {200, 1696, 60, 50}, "1", 36);
