@@ -45,7 +45,7 @@ TEST(ScriptPlay, TurnsOfARealGameHoldTheirChecks) {
                        "expect state == WaittingInput\nexpect dialogs.menuPause == false\n"},
   };
   for (const Case& c : cases) {
-    const script_test::ScriptRun run = RunText(c.script, {std::filesystem::path(), 20261222, {}, {}});
+    const script_test::ScriptRun run = RunText(c.script, {std::filesystem::path(), 20261222, {}, {}, {}});
     EXPECT_EQ(run.code, app::kScriptEnded) << c.name << "\n" << run.err;
   }
 }
@@ -54,7 +54,7 @@ TEST(ScriptPlay, TurnsOfARealGameHoldTheirChecks) {
 std::vector<int> BulletsOfFiveShots(std::uint64_t optionSeed, const std::string& firstLines) {
   std::string script = firstLines + StartOfGame() + "dump\n";
   for (int col = 0; col < 5; ++col) script += ShotAt(col) + "dump\n";
-  const script_test::ScriptRun run = RunText(script, {{}, optionSeed, {}, {}});
+  const script_test::ScriptRun run = RunText(script, {{}, optionSeed, {}, {}, {}});
   EXPECT_EQ(run.code, app::kScriptEnded) << run.err;
   std::vector<int> bullets;
   for (const auto& dump : script_test::DumpsOf(run)) bullets.push_back(dump["bullet"].get<int>());

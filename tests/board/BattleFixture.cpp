@@ -39,6 +39,8 @@ void BattleFixture::LoadBattle(const std::function<void()>& beforeLoad) {
   engine::HeadlessOptions options;
   options.dataFolder = folder;
   options.seed = kSeed;
+  options.screenWidth = screenWidth;
+  options.screenHeight = screenHeight;
   host = std::make_unique<engine::HeadlessHost>(options);
   host->tweens().random().Seed(kSeed);
   RegisterScreens(host->world(), Assets());

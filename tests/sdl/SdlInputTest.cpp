@@ -1,5 +1,6 @@
 // SDL's input events as the game's pointer and back key, on a high-density window
-// (two output pixels per window unit) whose game area has bars above and below.
+// (two output pixels per window unit) wider than the game, whose area has bars left
+// and right.
 
 #include <gtest/gtest.h>
 
@@ -13,14 +14,14 @@ namespace {
 
 using engine::Vec2;
 
-// Window 450 x 900 units, output 900 x 1800 pixels, game area 900 x 1600 from y = 100.
+// Window 500 x 800 units, output 1000 x 1600 pixels, game area 900 x 1600 from x = 50.
 engine::OutputGeometry HighDensityGeometry() {
   engine::OutputGeometry geometry;
-  geometry.windowWidth = 450;
-  geometry.windowHeight = 900;
-  geometry.outputWidth = 900;
-  geometry.outputHeight = 1800;
-  geometry.area = engine::GameArea::Fit(900, 1800);
+  geometry.windowWidth = 500;
+  geometry.windowHeight = 800;
+  geometry.outputWidth = 1000;
+  geometry.outputHeight = 1600;
+  geometry.area = engine::GameArea::Fit(1000, 1600);
   return geometry;
 }
 
@@ -82,13 +83,13 @@ TEST(SdlInputTest, MouseAndTouchAreOnePointerInGamePixels) {
   const std::vector<Case> cases = {
       {"left press, mapped through density and bars",
        {MouseButton(SDL_MOUSEBUTTONDOWN, 225, 450)},
-       {true, false, true, false, {451, 799}}},
+       {true, false, true, false, {401, 699}}},
       {"press and release in one frame",
-       {MouseButton(SDL_MOUSEBUTTONDOWN, 0, 40), MouseButton(SDL_MOUSEBUTTONUP, 0, 40)},
-       {true, true, false, false, {1, 1619}}},
+       {MouseButton(SDL_MOUSEBUTTONDOWN, 30, 40), MouseButton(SDL_MOUSEBUTTONUP, 30, 40)},
+       {true, true, false, false, {11, 1519}}},
       {"moves keep the last position",
        {MouseMotion(10, 100), MouseMotion(20, 200), MouseMotion(225, 450)},
-       {false, false, false, false, {451, 799}}},
+       {false, false, false, false, {401, 699}}},
       {"the right button does not press",
        {MouseButton(SDL_MOUSEBUTTONDOWN, 225, 450, SDL_BUTTON_RIGHT)},
        {false, false, false, false, none}},
