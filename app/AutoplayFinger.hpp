@@ -2,7 +2,8 @@
 // The autoplay player's finger: it presses in one frame and lifts in a later one, at
 // the same point, and then rests before it is free again. It only ever queues pointer
 // events into the world's input, in screen pixels, as the host would for a real touch,
-// and never more than one event per frame.
+// and never more than one event per frame. A press the system cancels is over: the
+// finger does not lift it, and rests as after a release.
 
 #include "engine/core/Input.hpp"
 #include "engine/core/Math.hpp"

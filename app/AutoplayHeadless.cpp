@@ -20,9 +20,10 @@ int Finish(std::ostream& out, const AutoplayPlayer& player, int status) {
 
 }  // namespace
 
-HeadlessGame BootHeadlessGame(std::optional<std::uint64_t> seed) {
+HeadlessGame BootHeadlessGame(std::optional<std::uint64_t> seed, ScreenSize screen) {
   engine::HeadlessOptions options;
   options.seed = seed;
+  screen.ApplyTo(options);
   options.drawList = false;
   HeadlessGame game{GameAssets::Build(), std::make_unique<engine::HeadlessHost>(options)};
   if (seed) game.host->tweens().random().Seed(*seed);
@@ -68,8 +69,9 @@ int PlayAndReport(engine::HeadlessHost& host, AutoplayPlayer& player, const Auto
   return Finish(out, player, 0);
 }
 
-int RunAutoplayHeadless(int games, std::optional<std::uint64_t> seed, bool chaos, std::ostream& out) {
-  HeadlessGame game = BootHeadlessGame(seed);
+int RunAutoplayHeadless(int games, std::optional<std::uint64_t> seed, bool chaos, std::ostream& out,
+                        ScreenSize screen) {
+  HeadlessGame game = BootHeadlessGame(seed, screen);
   AutoplayPlayer player(AutoplayPace::Headless());
   if (chaos) player.EnableChaos(seed.value_or(0));
   engine::HeadlessHost& host = *game.host;

@@ -16,6 +16,7 @@
 #include <optional>
 #include <ostream>
 
+#include "app/ScreenSize.hpp"
 #include "engine/headless/HeadlessHost.hpp"
 #include "scenes/GameAssets.hpp"
 
@@ -44,7 +45,7 @@ struct HeadlessGame {
 };
 
 // A seed fixes the world's random source and the tween library's (camera shakes).
-HeadlessGame BootHeadlessGame(std::optional<std::uint64_t> seed);
+HeadlessGame BootHeadlessGame(std::optional<std::uint64_t> seed, ScreenSize screen = {});
 
 // Runs frames with the player until it has recorded `run.games` games in all, printing
 // a line per game as it ends and a summary line, or a report of what went wrong, and
@@ -54,6 +55,7 @@ int PlayAndReport(engine::HeadlessHost& host, AutoplayPlayer& player, const Auto
 
 // Boots the game and plays `games` games with a player at headless pace; with `chaos`
 // the player also makes unexpected moves (AutoplayChaos).
-int RunAutoplayHeadless(int games, std::optional<std::uint64_t> seed, bool chaos, std::ostream& out);
+int RunAutoplayHeadless(int games, std::optional<std::uint64_t> seed, bool chaos, std::ostream& out,
+                        ScreenSize screen = {});
 
 }  // namespace app

@@ -38,6 +38,9 @@ std::string UsageText() {
          "  --data-dir DIR     keep saved data in DIR instead of the per-user data folder\n"
          "                     (the window) or memory (headless)\n"
          "  --seed N           seed the random source for a reproducible game\n"
+         "  --screen WxH       headless: the screen's size in pixels (1080x1920 unless\n"
+         "                     given), for scripts, screenshots and games on other\n"
+         "                     phones, such as 1080x2340\n"
          "  --no-ads           the window shows no test advertisements (so does the\n"
          "                     environment setting TWOFOLD_ADS=0)\n"
          "\n"
@@ -85,6 +88,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         return result;
       }
       o.seed = seed;
+    } else if (arg == "--screen" && hasValue) {
+      const std::optional<ScreenSize> screen = ParseScreenSize(args[++i]);
+      if (!screen) {
+        result.error = "--screen needs a size such as 1080x2340 (each side from 1 to " +
+                       std::to_string(ScreenSize::kLargest) + " pixels)";
+        return result;
+      }
+      o.screen = *screen;
     } else if (arg == "--frames" && hasValue) {
       std::uint64_t frames = 0;
       if (!ParseUnsigned(args[++i], frames) || frames > 100000000) {
@@ -104,6 +115,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   // Whole games as fast as they go have no picture to show, so they never open a window.
   if (o.games > 0) o.headless = true;
   if (o.chaos && o.games == 0) result.error = "--chaos goes with --games N";
+  // The window's screen is the window, whatever size the player gives it.
+  if (o.screen.width > 0 && !o.headless) result.error = "--screen goes with --headless or --games N";
   return result;
 }
 

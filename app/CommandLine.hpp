@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenSize.hpp"
+
 namespace app {
 
 struct Options {
@@ -20,6 +22,7 @@ struct Options {
   bool chaos = false;                 // headless autoplay: unexpected moves too
   int frames = 0;                     // run this many frames, then quit (0: no limit)
   bool noAds = false;                 // the window: the test ad network serves nothing
+  ScreenSize screen;                  // headless: the screen's size in pixels
 };
 
 struct ParseResult {

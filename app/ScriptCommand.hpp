@@ -31,6 +31,7 @@ enum class ScriptVerb {
   Move,
   Up,
   Tap,
+  Cancel,
   Click,
   KeyBack,
   Background,

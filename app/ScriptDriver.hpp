@@ -11,6 +11,7 @@
 #include <ostream>
 #include <string>
 
+#include "app/ScreenSize.hpp"
 #include "engine/render/DrawList.hpp"
 
 namespace app {
@@ -29,6 +30,7 @@ struct ScriptOptions {
   // code 0, running no destructor and no exit handler, so the disk is left as a kill by
   // the system would leave it. If it returns (tests), the script ends there.
   std::function<void()> kill;
+  ScreenSize screen;  // zero: the headless host's own
 };
 
 // Messages for failures and errors go to `err` as "line N: ..."; dumps go to `out`.

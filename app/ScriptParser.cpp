@@ -231,7 +231,7 @@ std::string ReadAds(const Arguments& a, ScriptCommand& c);
 
 constexpr std::size_t kAnyCount = std::numeric_limits<std::size_t>::max();
 
-constexpr std::array<VerbRule, 26> kRules{{
+constexpr std::array<VerbRule, 27> kRules{{
     {"seed", ScriptVerb::Seed, "seed N", 1, 1, ReadSeed},
     {"step", ScriptVerb::Step, "step SECONDS", 1, 1, ReadStep},
     {"frames", ScriptVerb::Frames, "frames N", 1, 1, ReadFrames},
@@ -240,6 +240,7 @@ constexpr std::array<VerbRule, 26> kRules{{
     {"move", ScriptVerb::Move, "move X Y", 2, 2, ReadPoint},
     {"up", ScriptVerb::Up, "up X Y", 2, 2, ReadPoint},
     {"tap", ScriptVerb::Tap, "tap X Y", 2, 2, ReadPoint},
+    {"cancel", ScriptVerb::Cancel, "cancel", 0, 0, nullptr},
     {"click", ScriptVerb::Click, "click NAME", 1, 1, ReadName},
     {"key", ScriptVerb::KeyBack, "key back", 1, 1, ReadKey},
     {"background", ScriptVerb::Background, "background", 0, 0, nullptr},

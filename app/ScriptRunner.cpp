@@ -29,6 +29,7 @@ engine::HeadlessOptions HostOptionsOf(const ScriptOptions& options) {
   engine::HeadlessOptions host;
   host.dataFolder = options.dataDir;
   host.seed = options.seed;
+  options.screen.ApplyTo(host);
   return host;
 }
 
@@ -115,6 +116,7 @@ StepResult ScriptRunner::Run(const ScriptCommand& c) {
     case ScriptVerb::Move:
     case ScriptVerb::Up:
     case ScriptVerb::Tap: return Pointer(c);
+    case ScriptVerb::Cancel: host_.PointerCancel(); return Next();
     case ScriptVerb::Click: return Click(c.name);
     case ScriptVerb::KeyBack: host_.BackKey(); return Next();
     case ScriptVerb::Background: host_.GoToBackground(); return Next();

@@ -77,8 +77,7 @@ void OpenUrlInBrowser(const std::string& url, void* /*context*/) { OpenPage(url.
 void OnPageEvent(app::WindowGame& game, const SDL_Event& event) {
   engine::web::PageEvent kind{};
   if (!engine::web::ReadPageEvent(event, kind)) return;
-  if (kind == engine::web::PageEvent::PointerCancel) {
-  }  // CANCEL-PENDING
+  if (kind == engine::web::PageEvent::PointerCancel) game.input().Cancel();
   if (kind == engine::web::PageEvent::BackKey) game.host().world().input().QueueBackKey();
 }
 

@@ -60,6 +60,7 @@ int RunHeadlessFrames(const app::Options& options) {
   const app::DataFolderClaim claim = app::ClaimDataFolder(host.dataFolder);
   if (!claim.MayRun()) return RefuseFolderInUse(claim);
   host.seed = options.seed;
+  options.screen.ApplyTo(host);
   const std::unique_ptr<GameAssets> assets = GameAssets::Build();
   engine::HeadlessHost game(host);
   RegisterScreens(game.world(), *assets);
@@ -79,6 +80,7 @@ int RunHeadlessScript(const app::Options& options) {
   const app::DataFolderClaim claim = app::ClaimDataFolder(script.dataDir);
   if (!claim.MayRun()) return RefuseFolderInUse(claim);
   script.seed = options.seed;
+  script.screen = options.screen;
   script.screenshot = [](const engine::DrawList& list, int width, int height, const std::string& path) {
     return engine::RenderDrawListToPng(list, width, height, path);
   };
@@ -136,6 +138,6 @@ int main(int argc, char** argv) {
   if (!options.headless) return RunInWindow(options);
   if (!options.script.empty()) return RunHeadlessScript(options);
   if (options.games > 0)
-    return app::RunAutoplayHeadless(options.games, options.seed, options.chaos, std::cout);
+    return app::RunAutoplayHeadless(options.games, options.seed, options.chaos, std::cout, options.screen);
   return RunHeadlessFrames(options);
 }

@@ -24,6 +24,17 @@
 
 using engine::Prefs;
 
+namespace {
+
+// This frame's press, unless a cancel in the same frame has already taken it away.
+bool PressStillOn() {
+  using engine::Input;
+  return Input::GetMouseButtonDown() &&
+         (Input::GetMouseButton() || Input::GetMouseButtonUp() || !Input::GetPointerCancelled());
+}
+
+}  // namespace
+
 void BattleCtrl::Awake() { instance_ = this; }
 
 void BattleCtrl::OnDestroy() {
@@ -97,6 +108,9 @@ void BattleCtrl::Update() {
   if (Prefs::GetInt("NEXTB", 0) == 1 && blankBlock != nullptr) blankBlock->SetActive(false);
   HoldPromptUnderBoosters();
   HandleBackKey();
+  // The system took the finger away: the drag is over without a lift (no up comes, so
+  // no shot), and the bullet no longer follows the pointer, whatever the state.
+  if (engine::Input::GetPointerCancelled()) isMouseDown = false;
   if (HandleGameOverTest()) return;
   if (curGameState == GameSate::Pause || curGameState == GameSate::GameOver) return;
   const bool pressed = engine::Input::GetMouseButtonDown();
@@ -162,7 +176,7 @@ void BattleCtrl::Aim() {
   }
   const float y = PointerWorld().y;
   if (!(y > -9 && y < 11)) return;
-  if (engine::Input::GetMouseButtonDown() || isMouseDown) {
+  if (PressStillOn() || isMouseDown) {
     isMouseDown = true;
     UpdateBulletPos(GetColByTouchPos());
   }

@@ -51,6 +51,11 @@ struct Ui {
   const GameAssets& assets;
   BattleWorld& built;
   GameObject* canvas = nullptr;
+  // The battle's own overlay: its bar across the top of the screen, and what stands
+  // over the board, with the world.
+  MenuBattleCtrl* battleMenu = nullptr;
+  GameObject* topBar = nullptr;
+  GameObject* boardStage = nullptr;
 
   const engine::Sprite* S(const char* name) const { return assets.Sprite(name); }
   BattleCtrl& battle() const { return *built.battle; }
@@ -60,6 +65,8 @@ struct Ui {
     ui_kit::AddImage(dialog, S("Pixel"), kDim, true);  // modal: presses stop here
     return dialog;
   }
+  // Where a dialog's box goes: the dim covers the whole screen, the box stays in its middle.
+  GameObject& StageOf(GameObject& dialog) { return ui_kit::Stage(world, "stage", dialog); }
   GameObject& Box(GameObject& parent, const char* name, Area area) {
     GameObject& box = ui_kit::Element(world, name, parent, area);
     ui_kit::AddImage(box, S("Panel"), kPanel, true);
@@ -145,9 +152,8 @@ void BuildTapHand(Ui& ui, GameObject& prompt) {
   firstGame.tapHand = &hand;
   firstGame.prompt = &prompt;
   // Above the prompt: how the game is played, before the tap that starts it.
-  GameObject& overlay = *prompt.parent();
-  firstGame.hint = &ui.ThemedLabel(*overlay.GetComponent<MenuBattleCtrl>(), overlay, "howToPlay",
-                                   {90, 850, 900, 64}, "Drag to aim, lift to shoot", 44)
+  firstGame.hint = &ui.ThemedLabel(*ui.battleMenu, *prompt.parent(), "howToPlay", {90, 850, 900, 64},
+                                   "Drag to aim, lift to shoot", 44)
                         .gameObject();
   firstGame.hint->SetActive(false);
 }
@@ -164,23 +170,28 @@ void BuildOverlay(Ui& ui) {
   engine::World& w = ui.world;
   GameObject& overlay = ui_kit::Fill(w, "menuBattle", *ui.canvas);
   auto& menu = overlay.AddComponent<MenuBattleCtrl>();
+  ui.battleMenu = &menu;
+  GameObject& top = ui_kit::Stage(w, "topBar", overlay, ui_kit::Pin::Top);
+  ui.topBar = &top;
+  // What stands over the board goes with the world's picture.
+  GameObject& board = ui_kit::Stage(w, "boardStage", overlay);
+  ui.boardStage = &board;
   BattleCtrl& b = ui.battle();
   // The overlay's texts stand on the screen's background: they take the digit colour.
-  b.scoreTxt = &ui.ThemedLabel(menu, overlay, "scoreTxt", {340, 1800, 400, 110}, "0", 92);
-  GameObject& crown = ui_kit::Element(w, "crownImg", overlay, {400, 1752, 50, 42});
+  b.scoreTxt = &ui.ThemedLabel(menu, top, "scoreTxt", {340, 1800, 400, 110}, "0", 92);
+  GameObject& crown = ui_kit::Element(w, "crownImg", top, {400, 1752, 50, 42});
   menu.crownImg = &ui_kit::AddImage(crown, ui.S("Crown"), kGold);
-  b.recordTxt = &ui.ThemedLabel(menu, overlay, "recordTxt", {456, 1746, 220, 54}, "0", 42);
+  b.recordTxt = &ui.ThemedLabel(menu, top, "recordTxt", {456, 1746, 220, 54}, "0", 42);
   // Inside the board's frame, whose sides stand 71 units in from the screen's.
   const Area pauseArea{92, 1786, 112, 112};
-  GameObject& pause = ui_kit::Button(w, "OnClickPause", overlay, pauseArea, ui.S("RoundButton"), kGrey, "",
+  GameObject& pause = ui_kit::Button(w, "OnClickPause", top, pauseArea, ui.S("RoundButton"), kGrey, "",
                                      [&b] { b.OnClickPause(); });
   ui.Icon(pause, pauseArea, "icon", "PauseSign");
   b.waittingStartTxt =
-      &ui.ThemedLabel(menu, overlay, "waittingStartTxt", {240, 700, 600, 120}, "TAP TO START", 72)
-           .gameObject();
+      &ui.ThemedLabel(menu, board, "waittingStartTxt", {240, 700, 600, 120}, "TAP TO START", 72).gameObject();
   BuildTapHand(ui, *b.waittingStartTxt);
   // The milestone banner, over the top of the board.
-  GameObject& banner = ui_kit::Element(w, "blockCombo", overlay, {290, 1300, 500, 160});
+  GameObject& banner = ui_kit::Element(w, "blockCombo", board, {290, 1300, 500, 160});
   GameObject& bannerFace = ui_kit::Fill(w, "blockComboImage", banner);
   ui_kit::AddImage(bannerFace, ui.S("Panel"), kGold);
   // On the face of the value it announces: drawn like the digits on blocks.
@@ -191,16 +202,15 @@ void BuildOverlay(Ui& ui) {
 
 void BuildCoinCounter(Ui& ui) {
   engine::World& w = ui.world;
-  GameObject& overlay = *ui.world.FindObject("menuBattle");
   // Inside the board's frame, like the pause button on the other side.
-  GameObject& holder = ui_kit::Element(w, "coinCounter", overlay, {760, 1792, 240, 100});
+  GameObject& holder = ui_kit::Element(w, "coinCounter", *ui.topBar, {760, 1792, 240, 100});
   GameObject& icon = ui_kit::Element(w, "coinIcon", holder, {0, 18, 64, 64});
   ui_kit::AddImage(icon, ui.S("CoinGold"), Color::White());
   auto& reward = ui.built.controllers->AddComponent<coinReward>();
-  reward.counter =
-      &ui.ThemedLabel(*overlay.GetComponent<MenuBattleCtrl>(), holder, "counter", {74, 0, 166, 100}, "0", 54);
+  reward.counter = &ui.ThemedLabel(*ui.battleMenu, holder, "counter", {74, 0, 166, 100}, "0", 54);
   reward.counter->alignment = engine::TextAnchor::MiddleLeft;
-  GameObject& pile = ui_kit::Element(w, "pileOfCoins", overlay, {540, 960, 0, 0});
+  // Drawn over the bar, where the coins fly to.
+  GameObject& pile = ui_kit::Element(w, "pileOfCoins", *ui.boardStage, {540, 960, 0, 0});
   for (int i = 0; i < 8; ++i) {
     const float angle = static_cast<float>(i) * 0.785f;
     GameObject& coin =
@@ -213,13 +223,15 @@ void BuildCoinCounter(Ui& ui) {
 
 void BuildLevelBar(Ui& ui) {
   engine::World& w = ui.world;
-  GameObject& overlay = *ui.world.FindObject("menuBattle");
   auto& levels = ui.built.controllers->AddComponent<LevelManager>();
-  // Just above the top row of the board at its highest.
-  MenuBattleCtrl& menu = *overlay.GetComponent<MenuBattleCtrl>();
-  levels.startLevelTxt = &ui.ThemedLabel(menu, overlay, "startLevelTxt", {200, 1696, 60, 50}, "1", 36);
-  levels.nextLevelTxt = &ui.ThemedLabel(menu, overlay, "nextLevelTxt", {820, 1696, 60, 50}, "2", 36);
-  GameObject& bar = ui_kit::Element(w, "levelSlider", overlay, {270, 1712, 540, 20});
+  // Under the score, in the bar across the top. On a 9:16 screen that is just above the
+  // top row of the board at its highest, where the level-up burst plays; a taller screen
+  // shows more of the ceiling between them.
+  GameObject& top = *ui.topBar;
+  MenuBattleCtrl& menu = *ui.battleMenu;
+  levels.startLevelTxt = &ui.ThemedLabel(menu, top, "startLevelTxt", {200, 1696, 60, 50}, "1", 36);
+  levels.nextLevelTxt = &ui.ThemedLabel(menu, top, "nextLevelTxt", {820, 1696, 60, 50}, "2", 36);
+  GameObject& bar = ui_kit::Element(w, "levelSlider", top, {270, 1712, 540, 20});
   ui_kit::AddImage(bar, ui.S("Button"), {1, 1, 1, 0.18f});
   GameObject& fill = ui_kit::Fill(w, "fill", bar);
   engine::Image& fillImage = ui_kit::AddImage(fill, ui.S("Button"), kGreen);
@@ -229,7 +241,7 @@ void BuildLevelBar(Ui& ui) {
   levels.levelSlider = &slider;
 
   GameObject& panel = ui.Dialog("levelPanel");
-  GameObject& box = ui.Box(panel, "levelBox", {140, 630, 800, 700});
+  GameObject& box = ui.Box(ui.StageOf(panel), "levelBox", {140, 630, 800, 700});
   ui_kit::Label(w, "levelTitle", box, {0, 540, 800, 120}, "LEVEL UP!", 84, kGold);
   levels.levelTxt = &ui_kit::Label(w, "levelTxt", box, {0, 410, 800, 130}, "2", 110);
   levels.coinTxt = &ui.CoinAmount(box, {0, 336, 800, 70}, 50);
@@ -285,7 +297,8 @@ void BuildBoostersPanel(Ui& ui) {
   auto& boosters = ui.built.controllers->AddComponent<BoosterController>();
   GameObject& panel = ui.Dialog("boostersPanel");
   boosters.boostersPanel = &panel;
-  GameObject& box = ui.Box(panel, "boostersBox", {90, 520, 900, 900});
+  GameObject& stage = ui.StageOf(panel);
+  GameObject& box = ui.Box(stage, "boostersBox", {90, 520, 900, 900});
   ui_kit::Label(w, "boostersTitle", box, {0, 760, 900, 110}, "BOOSTERS", 80, kGold);
   using B = BoosterController;
   // The 512 block as the first bullet, and the preview of the next block.
@@ -306,8 +319,8 @@ void BuildBoostersPanel(Ui& ui) {
   // It stands still, like the rest of the panel: a still screen costs the device nothing.
   PanelButton(ui, boosters, "PlayGameNow", box, {200, 60, 500, 140}, kGreen, "PLAY",
               [](B& c) { c.PlayGameNow(); });
-  PanelButton(ui, boosters, "RateUs", panel, {90, 420, 300, 80}, kGrey, "Rate us", [](B& c) { c.RateUs(); });
-  PanelButton(ui, boosters, "Privacy", panel, {690, 420, 300, 80}, kGrey, "Privacy",
+  PanelButton(ui, boosters, "RateUs", stage, {90, 420, 300, 80}, kGrey, "Rate us", [](B& c) { c.RateUs(); });
+  PanelButton(ui, boosters, "Privacy", stage, {690, 420, 300, 80}, kGrey, "Privacy",
               [](B& c) { c.Privacy(); });
 }
 
@@ -316,7 +329,8 @@ void BuildBoostersPanel(Ui& ui) {
 void BuildNotice(Ui& ui) {
   engine::World& w = ui.world;
   BoosterController& boosters = *ui.built.controllers->GetComponent<BoosterController>();
-  GameObject& notice = ui_kit::Element(w, "notiObject", *ui.canvas, {190, 36, 700, 100});
+  GameObject& stage = ui_kit::Stage(w, "noticeStage", *ui.canvas);
+  GameObject& notice = ui_kit::Element(w, "notiObject", stage, {190, 36, 700, 100});
   ui_kit::AddImage(notice, ui.S("Button"), {0, 0, 0, 0.75f});
   boosters.NotiTxt = &ui_kit::AddText(ui_kit::Fill(w, "NotiTxt", notice), "", 46, Color::White());
   notice.SetActive(false);
@@ -328,7 +342,7 @@ void BuildPauseAndCongrats(Ui& ui, MenuCtrl& menus) {
   BattleCtrl& b = ui.battle();
   GameObject& pause = ui.Dialog("menuPause");
   auto& pauseMenu = pause.AddComponent<MenuPauseCtrl>();
-  GameObject& pauseBox = ui.ThemedBox(pauseMenu, pause, "pauseBox", {140, 620, 800, 700});
+  GameObject& pauseBox = ui.ThemedBox(pauseMenu, ui.StageOf(pause), "pauseBox", {140, 620, 800, 700});
   ui.ThemedLabel(pauseMenu, pauseBox, "pauseTitle", {0, 560, 800, 110}, "PAUSED", 84);
   ui_kit::Button(w, "OnClickResume", pauseBox, {200, 400, 400, 120}, ui.S("Button"), kGreen, "RESUME",
                  [&b] { b.OnClickResume(); });
@@ -342,7 +356,7 @@ void BuildPauseAndCongrats(Ui& ui, MenuCtrl& menus) {
   GameObject& congrats = ui.Dialog("menuCongrats");
   auto& congratsMenu = congrats.AddComponent<MenuCongratsCtrl>();
   congratsMenu.canvasGroup = &congrats.AddComponent<engine::CanvasGroup>();
-  GameObject& popup = ui.ThemedBox(congratsMenu, congrats, "popup", {100, 660, 880, 600});
+  GameObject& popup = ui.ThemedBox(congratsMenu, ui.StageOf(congrats), "popup", {100, 660, 880, 600});
   congratsMenu.popup = &popup;
   congratsMenu.congratsTxt = &ui.ThemedLabel(congratsMenu, popup, "congratsTxt", {40, 260, 800, 280}, "", 48);
   congratsMenu.speedUpTxt =
@@ -356,10 +370,10 @@ void BuildPauseAndCongrats(Ui& ui, MenuCtrl& menus) {
 
 // The coins that fly from the reward button to the balance, and the buttons that take
 // the reward button's place once it is used.
-void BuildGameOverReward(Ui& ui, MenuGameOverCtrl& menu, GameObject& dialog) {
+void BuildGameOverReward(Ui& ui, MenuGameOverCtrl& menu, GameObject& stage) {
   engine::World& w = ui.world;
   MenuGameOverCtrl* m = &menu;
-  GameObject& container = ui_kit::Element(w, "rewardBtnContainer", dialog, {240, 640, 600, 150});
+  GameObject& container = ui_kit::Element(w, "rewardBtnContainer", stage, {240, 640, 600, 150});
   menu.rewardBtnContainer = &container;
   GameObject& reward = ui_kit::ZoomButton(w, "OnTouchBtnReward", container, {0, 0, 600, 150}, ui.S("Button"),
                                           kBlue, "", [m] { m->OnTouchBtnReward(); });
@@ -386,7 +400,7 @@ void BuildGameOverReward(Ui& ui, MenuGameOverCtrl& menu, GameObject& dialog) {
   menu.waitting = &waitting;
   menu.waitting->SetActive(false);
 
-  GameObject& coins = ui_kit::Element(w, "animCoins", dialog, {540, 715, 0, 0});
+  GameObject& coins = ui_kit::Element(w, "animCoins", stage, {540, 715, 0, 0});
   for (int i = 0; i < 4; ++i) {
     const float x = static_cast<float>(i) * 50 - 105;
     ui_kit::AddImage(ui_kit::Element(w, "coin", coins, {x, -30, 60, 60}), ui.S("CoinGold"), Color::White());
@@ -403,18 +417,20 @@ MenuGameOverCtrl& BuildGameOverDialog(Ui& ui, GameObject& finalPanel, GameObject
   GameObject& dialog = ui_kit::Fill(w, "menuGameOver", finalPanel);
   auto& menu = dialog.AddComponent<MenuGameOverCtrl>();
   menu.bgToChangeColor = finalBox.GetComponent<engine::Image>();
+  // Its parts keep their places around the panel's box, in the middle of the screen.
+  GameObject& stage = ui.StageOf(dialog);
   menu.crownImg =
-      &ui_kit::AddImage(ui_kit::Element(w, "crownImg", dialog, {262, 1208, 60, 52}), ui.S("Crown"), kGold);
+      &ui_kit::AddImage(ui_kit::Element(w, "crownImg", stage, {262, 1208, 60, 52}), ui.S("Crown"), kGold);
 
-  GameObject& balance = ui_kit::Element(w, "coinBalance", dialog, {680, 1560, 300, 90});
+  GameObject& balance = ui_kit::Element(w, "coinBalance", stage, {680, 1560, 300, 90});
   GameObject& target = ui_kit::Element(w, "animCoinTarget", balance, {0, 10, 70, 70});
   ui_kit::AddImage(target, ui.S("CoinGold"), Color::White());
   menu.animCoinTarget = &target;
   menu.coinTxt = &ui_kit::AddText(ui_kit::Element(w, "coinTxt", balance, {85, 0, 215, 90}), "0", 58,
                                   Color::White(), engine::TextAnchor::MiddleLeft);
-  BuildGameOverReward(ui, menu, dialog);
+  BuildGameOverReward(ui, menu, stage);
 
-  GameObject& buttons = ui_kit::Element(w, "btnsContainer", dialog, {0, 0, 1080, 640});
+  GameObject& buttons = ui_kit::Element(w, "btnsContainer", stage, {0, 0, 1080, 640});
   menu.btnsContainer = buttons.GetComponent<engine::RectTransform>();
   MenuGameOverCtrl* m = &menu;
   ui.SoundSwitch(menu, buttons, {285, 440, 150, 150}, "SOUND");
@@ -436,7 +452,7 @@ GameObject& BuildFinalPanel(Ui& ui, MenuCtrl& menus) {
   GameObject& panel = ui.Dialog("gameOverPanel");
   auto& texts = panel.AddComponent<FinalPanelCtrl>();
   panel.AddComponent<MyGameOver>();
-  GameObject& box = ui.Box(panel, "gameOverBox", {140, 840, 800, 700});
+  GameObject& box = ui.Box(ui.StageOf(panel), "gameOverBox", {140, 840, 800, 700});
   engine::Text& title = ui_kit::Label(w, "gameOverTitle", box, {0, 570, 800, 110}, "GAME OVER", 84);
   texts.title = &title.gameObject();
   texts.newBest = &ui_kit::Label(w, "newBest", box, {0, 570, 800, 110}, "NEW BEST!", 84, kGold).gameObject();
@@ -470,7 +486,7 @@ void BuildContinue(Ui& ui, MenuCtrl& menus, GameObject& finalPanel) {
   auto& menu = dialog.AddComponent<MenuContinueCtrl>();
   menu.gameOverPanel = &finalPanel;
   menu.bg = &dialog;
-  GameObject& revive = ui.ThemedBox(menu, dialog, "revivePanel", {100, 560, 880, 800});
+  GameObject& revive = ui.ThemedBox(menu, ui.StageOf(dialog), "revivePanel", {100, 560, 880, 800});
   menu.revivePanel = &revive;
   ui.ThemedLabel(menu, revive, "continueTitle", {0, 660, 880, 110}, "CONTINUE?", 84);
   menu.scoreTxt = &ui.ThemedLabel(menu, revive, "scoreTxt", {0, 540, 880, 110}, "0", 90);
@@ -499,7 +515,7 @@ void BuildGameOverRateTheme(Ui& ui, MenuCtrl& menus) {
   engine::World& w = ui.world;
   GameObject& rate = ui.Dialog("menuRate");
   auto& rateMenu = rate.AddComponent<MenuRateCtrl>();
-  GameObject& rateBox = ui.ThemedBox(rateMenu, rate, "rateBox", {140, 620, 800, 700});
+  GameObject& rateBox = ui.ThemedBox(rateMenu, ui.StageOf(rate), "rateBox", {140, 620, 800, 700});
   ui.ThemedLabel(rateMenu, rateBox, "rateTitle", {0, 560, 800, 110}, "Enjoying Twofold?", 64);
   ui.ThemedLabel(rateMenu, rateBox, "rateText", {0, 480, 800, 70}, "Tell others with a rating", 42);
   MenuRateCtrl* r = &rateMenu;

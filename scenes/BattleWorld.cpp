@@ -17,6 +17,11 @@ namespace {
 
 // The board starts at its highest position.
 constexpr float kBoardStartY = BattleCtrl::BoardMoveUpMaxY;
+// World units of the frame and the bands, far beyond the edges of any phone's screen:
+// the camera shows more height above and below on a taller one.
+constexpr float kFullHeight = 100;
+// Under the launcher's band.
+constexpr float kBannerBandTop = -9.35f;
 
 engine::SpriteRenderer& Sprite(engine::World& world, const char* name, engine::GameObject* parent,
                                const engine::Sprite* sprite, const char* layer, int order, engine::Vec3 at,
@@ -124,14 +129,17 @@ BattleWorld BattleWorld::Build(engine::World& world, const GameAssets& assets, c
   themes.blockSprite2 = assets.Sprite("BlockBottom");
   themes.camera = &camera;
   const engine::Sprite* pixel = assets.Sprite("Pixel");
+  // The frame runs from the top edge to the bottom edge of any portrait screen.
   themes.border1 = &Sprite(world, "border1", nullptr, pixel, "Background", 1, {-6.25f, 0, 0});
   themes.border2 = &Sprite(world, "border2", nullptr, pixel, "Background", 1, {6.25f, 0, 0});
-  themes.border1->drawSize = engine::Vec2{0.1f, 26};
-  themes.border2->drawSize = engine::Vec2{0.1f, 26};
+  themes.border1->drawSize = engine::Vec2{0.1f, kFullHeight};
+  themes.border2->drawSize = engine::Vec2{0.1f, kFullHeight};
   themes.mask1 = &Sprite(world, "mask1", nullptr, pixel, "Background", 0, {0, 0, 0}, {0, 0, 0, 0.15f});
-  themes.mask1->drawSize = engine::Vec2{12.4f, 26};
-  themes.mask2 = &Sprite(world, "mask2", nullptr, pixel, "BlockDigit", 100, {0, -11.3f, 0});
-  themes.mask2->drawSize = engine::Vec2{14.4f, 3.9f};
+  themes.mask1->drawSize = engine::Vec2{12.4f, kFullHeight};
+  // The band under the launcher, for the bottom banner, reaches down past the bottom edge.
+  themes.mask2 =
+      &Sprite(world, "mask2", nullptr, pixel, "BlockDigit", 100, {0, kBannerBandTop - kFullHeight / 4, 0});
+  themes.mask2->drawSize = engine::Vec2{14.4f, kFullHeight / 2};
   MakeCeiling(world, themes, boardTrans, pixel);
 
   auto& battle = controllers.AddComponent<BattleCtrl>();

@@ -91,7 +91,8 @@ MenuThemeCtrl& BuildThemeShop(engine::World& world, const GameAssets& assets, Ga
   GameObject& dialog = ui_kit::Fill(world, "menuTheme", canvas);
   ui_kit::AddImage(dialog, shop.S("Pixel"), kDim, true);  // modal: presses stop here
   auto& menu = dialog.AddComponent<MenuThemeCtrl>();
-  GameObject& box = ui_kit::Element(world, "themeBox", dialog, {60, 170, 960, 1580});
+  GameObject& box =
+      ui_kit::Element(world, "themeBox", ui_kit::Stage(world, "stage", dialog), {60, 170, 960, 1580});
   menu.bgToChangeColor = &ui_kit::AddImage(box, shop.S("ShopBox"), kPanel, true);
   // On the box, so in the digit colour, which stands out from the background in every theme.
   engine::Text& title = ui_kit::Label(world, "themeTitle", box, {0, 1440, 960, 110}, "THEMES", 84);

@@ -2,6 +2,17 @@
 
 namespace ui_kit {
 
+engine::GameObject& Stage(engine::World& world, std::string_view name, engine::GameObject& parent, Pin pin) {
+  engine::GameObject& object = world.CreateObject(name, &parent);
+  auto& rect = object.AddComponent<engine::RectTransform>();
+  const engine::Vec2 point = pin == Pin::Top ? engine::Vec2{0.5f, 1} : engine::Vec2{0.5f, 0.5f};
+  rect.SetAnchors(point, point);
+  rect.SetPivot(point);
+  rect.SetAnchoredPosition({0, 0});
+  rect.SetSizeDelta({kStageWidth, kStageHeight});
+  return object;
+}
+
 engine::GameObject& Element(engine::World& world, std::string_view name, engine::GameObject& parent,
                             Area area) {
   engine::GameObject& object = world.CreateObject(name, &parent);

@@ -1,6 +1,13 @@
 #pragma once
 // Small builders for the screens' user interface: rectangles in canvas units
 // (1080 x 1920 portrait, origin bottom-left), images, labels and buttons.
+//
+// The screens are laid out on stages of that size. The canvas is at least 1080 x 1920
+// on every portrait screen, and taller on a phone taller than 9:16, where the world
+// camera shows the extra height above and below the board, shared evenly. A stage in
+// the middle of the screen stays with the world's picture (the board, the launcher and
+// the banner band under it) and keeps a dialog's box in the middle; one pinned to the
+// top takes the top edge, so the bar across it sits there on any phone.
 
 #include <string_view>
 #include <utility>
@@ -19,6 +26,16 @@ namespace ui_kit {
 struct Area {
   float x, y, width, height;  // bottom-left corner and size in the parent
 };
+
+inline constexpr float kStageWidth = 1080;
+inline constexpr float kStageHeight = 1920;
+
+enum class Pin { Middle, Top };
+
+// A 1080 x 1920 element with no picture of its own, centred across its screen-sized
+// parent and pinned to its middle or its top edge, for children placed by Area.
+engine::GameObject& Stage(engine::World& world, std::string_view name, engine::GameObject& parent,
+                          Pin pin = Pin::Middle);
 
 // An element placed by its rectangle inside the parent.
 engine::GameObject& Element(engine::World& world, std::string_view name, engine::GameObject& parent,

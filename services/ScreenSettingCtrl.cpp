@@ -18,7 +18,19 @@ void ScreenSettingCtrl::Awake() {
     engine::Camera* own = gameObject().GetComponent<engine::Camera>();
     if (own != nullptr && own->isMain) camera = own;
   }
+  FitTo(camera);
+}
+
+void ScreenSettingCtrl::Update() {
+  const engine::ScreenInfo& screen = world().screen();
+  if (screen.width == fittedWidth_ && screen.height == fittedHeight_) return;
+  FitTo(engine::Camera::MainOf(world()));
+}
+
+void ScreenSettingCtrl::FitTo(engine::Camera* camera) {
   if (camera == nullptr) return;
   const engine::ScreenInfo& screen = world().screen();
   camera->orthographicSize = OrthographicSizeFor(screen.width, screen.height);
+  fittedWidth_ = screen.width;
+  fittedHeight_ = screen.height;
 }

@@ -1,15 +1,28 @@
 // Puts the web build's files together into one folder of static files:
 //   node assemble.mjs PROGRAM_FOLDER PAGE_FOLDER SITE_FOLDER
-// PROGRAM_FOLDER has twofold.js and twofold.wasm (and icon-*.png when made); PAGE_FOLDER
-// is web/ of the repository. The service worker learns the list of files and a build
-// name made from their contents.
+// PROGRAM_FOLDER has twofold.js and twofold.wasm, and the icons the icon program painted
+// there (NAME.pam, made into NAME.png); PAGE_FOLDER is web/ of the repository. The service
+// worker learns the list of files and a build name made from their contents.
 import { createHash } from "node:crypto";
-import { copyFile, mkdir, readFile, readdir, rm, writeFile } from "node:fs/promises";
+import { copyFile, mkdir, readFile, rm, writeFile } from "node:fs/promises";
 import { join } from "node:path";
+
+import { encodePng, readPam } from "./png.mjs";
 
 const [program, page, site] = process.argv.slice(2);
 
+// What app/WebIcons.cpp paints: the manifest's icons, and the one index.html links for
+// the home screens of phones that do not read the manifest's.
+const icons = [
+  { name: "icon-192", purpose: "any" },
+  { name: "icon-512", purpose: "any" },
+  { name: "icon-maskable-192", purpose: "maskable" },
+  { name: "icon-maskable-512", purpose: "maskable" },
+  { name: "apple-touch-icon" },
+];
+
 const manifest = {
+  id: "./",
   name: "Twofold",
   short_name: "Twofold",
   description: "Shoot blocks up five columns and merge equal neighbours into ever larger powers of two.",
@@ -19,6 +32,8 @@ const manifest = {
   orientation: "portrait",
   background_color: "#1b1d2a",
   theme_color: "#1b1d2a",
+  lang: "en",
+  categories: ["games"],
   icons: [],
 };
 
@@ -33,10 +48,20 @@ await put(join(page, "index.html"), "index.html");
 await put(join(page, "page.js"), "page.js");
 await put(join(program, "twofold.js"), "twofold.js");
 await put(join(program, "twofold.wasm"), "twofold.wasm");
-for (const name of (await readdir(program)).filter((n) => /^icon-\d+\.png$/.test(n)).sort()) {
-  await put(join(program, name), name);
-  const size = name.match(/\d+/)[0];
-  manifest.icons.push({ src: name, sizes: `${size}x${size}`, type: "image/png", purpose: "any maskable" });
+async function readIcon(name) {
+  const from = join(program, `${name}.pam`);
+  try {
+    return readPam(await readFile(from), from);
+  } catch (error) {
+    throw new Error(`${error.message} (the icon program twofold_icons paints ${name}.pam)`);
+  }
+}
+for (const { name, purpose } of icons) {
+  const picture = await readIcon(name);
+  await writeFile(join(site, `${name}.png`), encodePng(picture));
+  files.push(`${name}.png`);
+  const sizes = `${picture.width}x${picture.height}`;
+  if (purpose) manifest.icons.push({ src: `${name}.png`, sizes, type: "image/png", purpose });
 }
 await writeFile(join(site, "manifest.webmanifest"), JSON.stringify(manifest, null, 2) + "\n");
 files.push("manifest.webmanifest");

@@ -5,7 +5,7 @@
 namespace engine {
 
 void InputState::BeginFrame() {
-  down_ = up_ = back_ = false;
+  down_ = up_ = cancelled_ = back_ = false;
   for (const Event& event : queue_) {
     switch (event.kind) {
       case EventKind::Down:
@@ -17,6 +17,10 @@ void InputState::BeginFrame() {
         held_ = false;
         position_ = event.position;
         break;
+      case EventKind::Cancel:
+        cancelled_ = cancelled_ || held_;
+        held_ = false;
+        break;
       case EventKind::Move: position_ = event.position; break;
       case EventKind::Back: back_ = true; break;
     }
@@ -27,6 +31,7 @@ void InputState::BeginFrame() {
 bool Input::GetMouseButtonDown() { return World::Current().input().pointerDown(); }
 bool Input::GetMouseButtonUp() { return World::Current().input().pointerUp(); }
 bool Input::GetMouseButton() { return World::Current().input().pointerHeld(); }
+bool Input::GetPointerCancelled() { return World::Current().input().pointerCancelled(); }
 Vec2 Input::mousePosition() { return World::Current().input().pointerPosition(); }
 bool Input::GetBackKeyDown() { return World::Current().input().backKeyDown(); }
 

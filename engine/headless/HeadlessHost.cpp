@@ -102,6 +102,11 @@ void HeadlessHost::PointerUp(Vec2 screen) {
   Frame();
 }
 
+void HeadlessHost::PointerCancel() {
+  world_.input().QueuePointerCancel();
+  Frame();
+}
+
 void HeadlessHost::Tap(Vec2 screen) {
   PointerDown(screen);
   PointerUp(screen);

@@ -89,6 +89,7 @@ class HeadlessHost {
   void PointerDown(Vec2 screen);
   void PointerMove(Vec2 screen);
   void PointerUp(Vec2 screen);
+  void PointerCancel();   // the system takes the held pointer away: no release
   void Tap(Vec2 screen);  // down in one frame, up in the next
   void BackKey();
 

@@ -8,18 +8,20 @@ namespace engine {
 GameArea GameArea::Fit(int outputWidth, int outputHeight) {
   GameArea area;
   if (outputWidth <= 0 || outputHeight <= 0) return area;
-  // Full height unless that would be wider than the output; then full width.
-  const long fullHeightWidth = std::lround(static_cast<double>(outputHeight) * kAspectWidth / kAspectHeight);
-  if (fullHeightWidth <= outputWidth) {
-    area.width = std::max(1, static_cast<int>(fullHeightWidth));
-    area.height = outputHeight;
-  } else {
+  // Whole integers: an output exactly 9:16 (or taller) keeps every pixel, with no
+  // rounding that could open a one-pixel bar.
+  const long long widthTimesShape = static_cast<long long>(outputWidth) * kAspectHeight;
+  const long long heightTimesShape = static_cast<long long>(outputHeight) * kAspectWidth;
+  area.height = outputHeight;
+  if (widthTimesShape <= heightTimesShape) {
     area.width = outputWidth;
-    area.height = std::max(
-        1, static_cast<int>(std::lround(static_cast<double>(outputWidth) * kAspectHeight / kAspectWidth)));
+  } else {
+    const long fullHeightWidth =
+        std::lround(static_cast<double>(outputHeight) * kAspectWidth / kAspectHeight);
+    area.width = std::clamp(static_cast<int>(fullHeightWidth), 1, outputWidth);
   }
   area.x = (outputWidth - area.width) / 2;
-  area.y = (outputHeight - area.height) / 2;
+  area.y = 0;
   return area;
 }
 

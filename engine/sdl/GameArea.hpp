@@ -1,7 +1,9 @@
 #pragma once
-// The part of the window the game draws in: the largest 9:16 rectangle that fits,
-// centred, in output pixels (top-left origin, as SDL counts them). The rest of the
-// window shows the game's clear colour, so the bars read as background.
+// The part of the window the game draws in, in output pixels (top-left origin, as SDL
+// counts them). An output of 9:16 or taller is the game's whole: the game lays itself
+// out for any portrait shape from 9:16 up, so a tall phone is used to its edges. A
+// wider output gets the largest 9:16 rectangle, centred at full height; the bars left
+// and right show the game's clear colour, so they read as background.
 
 #include "engine/core/Math.hpp"
 
@@ -11,6 +13,7 @@ struct GameArea {
   int x = 0, y = 0;  // top-left corner inside the output, pixels from the top-left
   int width = 0, height = 0;
 
+  // The widest shape the game is drawn in: width to height.
   static constexpr int kAspectWidth = 9;
   static constexpr int kAspectHeight = 16;
 

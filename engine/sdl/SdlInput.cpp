@@ -17,6 +17,9 @@ bool SdlInput::Handle(const SDL_Event& event) {
         input_.QueueBackKey();
       }
       return true;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Cancel();
+      return false;  // the window's own business too
     default: return false;
   }
 }
@@ -66,6 +69,14 @@ void SdlInput::Down(Vec2 game) {
 void SdlInput::Up(Vec2 game) {
   pendingMove_.reset();
   input_.QueuePointerUp(game);
+}
+
+void SdlInput::Cancel() {
+  if (!finger_ && !mouseHeld_) return;
+  finger_.reset();
+  mouseHeld_ = false;
+  FlushMoves();  // it came before the cancel
+  input_.QueuePointerCancel();
 }
 
 void SdlInput::FlushMoves() {

@@ -8,6 +8,12 @@
 // events come in window coordinates, which on a high-density display are fewer than
 // the output's pixels; finger events come normalised to the window (0..1). Moves are
 // folded so that a frame gets at most one move between presses and releases.
+//
+// A cancel ends the press without a release: the system took the touch (a gesture of
+// its own, a call, the notification shade), or the window lost the focus while the
+// pointer was held (on the desktop the mouse capture is gone with it), so the release
+// may never come, or comes to mean nothing. The holder is forgotten and its later
+// lift ignored.
 
 #include <SDL.h>
 
@@ -30,10 +36,14 @@ class SdlInput {
   explicit SdlInput(InputState& input) : input_(input) {}
 
   void SetGeometry(const OutputGeometry& geometry) { geometry_ = geometry; }
-  // True when the event was an input event (taken or deliberately ignored).
+  // True when the event was an input event (taken or deliberately ignored). Window
+  // events are heard (a lost focus cancels) but still false: they are the host's too.
   bool Handle(const SDL_Event& event);
   // Queues the last folded move; call after the frame's events.
   void FlushMoves();
+  // Cancels the press of whatever holds the pointer (a finger or the mouse), if any:
+  // for a host that hears the system's cancel of a touch.
+  void Cancel();
 
  private:
   void Down(Vec2 game);

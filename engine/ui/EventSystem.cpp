@@ -93,14 +93,15 @@ void EventSystem::Step(World& world) {
     if (input.pointerDown()) Press(pointer);
     if (input.pointerUp()) Release(pointer);
   }
+  // Still held after a cancel: a new press came after it, and pressing already forgot
+  // the old one.
+  if (input.pointerCancelled() && !input.pointerHeld()) EndPress();
   if (input.pointerHeld()) TrackHeldPointer(pointer);
 }
 
 void EventSystem::Press(Vec2 screenPoint) {
-  if (Button* previous = pressedButton()) previous->SetPressedLook(false);
-  pressed_ = nullptr;
+  EndPress();
   pressPosition_ = screenPoint;
-  dragging_ = false;
   Button* button = ButtonAt(screenPoint);
   if (button == nullptr || !button->interactableInHierarchy()) return;
   pressed_ = button;
@@ -109,12 +110,18 @@ void EventSystem::Press(Vec2 screenPoint) {
 }
 
 void EventSystem::Release(Vec2 screenPoint) {
+  Button* button = EndPress();
+  if (button != nullptr && ButtonAt(screenPoint) == button && button->interactableInHierarchy()) {
+    button->onClick.Invoke();
+  }
+}
+
+Button* EventSystem::EndPress() {
   Button* button = pressedButton();
   pressed_ = nullptr;
   dragging_ = false;
-  if (button == nullptr) return;
-  button->SetPressedLook(false);
-  if (ButtonAt(screenPoint) == button && button->interactableInHierarchy()) button->onClick.Invoke();
+  if (button != nullptr) button->SetPressedLook(false);
+  return button;
 }
 
 void EventSystem::TrackHeldPointer(Vec2 screenPoint) {

@@ -16,8 +16,9 @@
 //     after every Update and routine of the frame; onClick listeners run there, in the
 //     same frame as the release.
 // A click needs the pointer pressed and then released on the same button, interactable
-// at both moments; releasing anywhere else cancels it. A press and a release sampled
-// in the same frame count as a tap at the frame's pointer position. Moving the held
+// at both moments; releasing anywhere else cancels it, and so does a cancel of the
+// pointer (the press ends there, clicking nothing). A press and a release sampled in
+// the same frame count as a tap at the frame's pointer position. Moving the held
 // pointer further than pixelDragThreshold pixels from where it was pressed makes it a
 // drag (pointerDragging()); buttons still click when released on themselves.
 
@@ -69,6 +70,8 @@ class EventSystem : public FrameSystem {
  private:
   void Press(Vec2 screenPoint);
   void Release(Vec2 screenPoint);
+  // Forgets the press, clicking nothing; the button it was on, if it still exists.
+  Button* EndPress();
   void TrackHeldPointer(Vec2 screenPoint);
 
   World& world_;

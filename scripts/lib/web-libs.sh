@@ -149,7 +149,9 @@ web_build_game() {
   emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_PREFIX_PATH="$prefix" \
     -DCMAKE_FIND_ROOT_PATH="$prefix" -DTWOFOLD_WERROR=ON -DTWOFOLD_WEB_FONT="$build/font/DejaVuSans-Bold.ttf" \
     -DBUILD_TESTING="${TWOFOLD_WEB_TESTS:-OFF}" >/dev/null
-  cmake --build "$build" -j "$(jobs)" --target twofold
+  cmake --build "$build" -j "$(jobs)" --target twofold twofold_icons
+  # The icons are painted from the game's own block pictures, with the page's font.
+  node "$build/app/twofold_icons.js" "$build/font/DejaVuSans-Bold.ttf" "$build/app"
   node "$root/web/assemble.mjs" "$build/app" "$root/web" "$build/site"
   echo "== web site in $build/site"
 }

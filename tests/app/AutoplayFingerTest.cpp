@@ -70,4 +70,21 @@ TEST(AutoplayFingerTest, ReleasesWhereItPressed) {
   EXPECT_EQ(input.pointerPosition().y, 654);
 }
 
+TEST(AutoplayFingerTest, APressTheSystemCancelsIsNeverLifted) {
+  app::AutoplayFinger finger({0, 3});
+  engine::InputState input;
+  ASSERT_TRUE(finger.Step(input));
+  finger.Press(input, {100, 200});
+  input.BeginFrame();
+  input.QueuePointerCancel();
+  EXPECT_FALSE(finger.Step(input));
+  input.BeginFrame();
+  for (int frame = 0; frame < 4; ++frame) {
+    finger.Step(input);
+    EXPECT_FALSE(finger.isDown()) << frame;
+    input.BeginFrame();
+    EXPECT_FALSE(input.pointerUp()) << frame;
+  }
+}
+
 }  // namespace

@@ -76,7 +76,7 @@ TEST(ScriptLevelPanel, EveryPathAroundALevelUpEndsWithAPlayerAbleToShoot) {
            ShootsAgain()},
   };
   for (const Path& p : paths) {
-    const script_test::ScriptRun run = RunText(p.script, {std::filesystem::path(), 5, {}, {}});
+    const script_test::ScriptRun run = RunText(p.script, {std::filesystem::path(), 5, {}, {}, {}});
     EXPECT_EQ(run.code, app::kScriptEnded) << p.name << "\n" << run.err;
   }
 }

@@ -37,12 +37,15 @@ TEST(ScriptPlay, TurnsOfARealGameHoldTheirChecks) {
       {"the sinking board ends the game, and the continue offer follows the shake",
        StartOfGame() + "until state == GameOver 120\nexpect dialogs.menuContinue == false\n"
                        "until dialogs.menuContinue == true 2\nexpect state == GameOver\n"},
+      {"a cancelled press on PLAY clicks nothing; the press that follows does",
+       "down 0 -4.1\ncancel\nup 0 -4.1\nexpect dialogs.boostersPanel == true\nexpect bullet == 0\n"
+       "down 0 -4.1\nup 0 -4.1\nexpect dialogs.boostersPanel == false\nexpect bullet >= 2\n"},
       {"the back key pauses and resumes",
        StartOfGame() + "key back\nexpect state == Pause\nexpect dialogs.menuPause == true\nkey back\n"
                        "expect state == WaittingInput\nexpect dialogs.menuPause == false\n"},
   };
   for (const Case& c : cases) {
-    const script_test::ScriptRun run = RunText(c.script, {std::filesystem::path(), 20261222, {}, {}});
+    const script_test::ScriptRun run = RunText(c.script, {std::filesystem::path(), 20261222, {}, {}, {}});
     EXPECT_EQ(run.code, app::kScriptEnded) << c.name << "\n" << run.err;
   }
 }
@@ -51,7 +54,7 @@ TEST(ScriptPlay, TurnsOfARealGameHoldTheirChecks) {
 std::vector<int> BulletsOfFiveShots(std::uint64_t optionSeed, const std::string& firstLines) {
   std::string script = firstLines + StartOfGame() + "dump\n";
   for (int col = 0; col < 5; ++col) script += ShotAt(col) + "dump\n";
-  const script_test::ScriptRun run = RunText(script, {{}, optionSeed, {}, {}});
+  const script_test::ScriptRun run = RunText(script, {{}, optionSeed, {}, {}, {}});
   EXPECT_EQ(run.code, app::kScriptEnded) << run.err;
   std::vector<int> bullets;
   for (const auto& dump : script_test::DumpsOf(run)) bullets.push_back(dump["bullet"].get<int>());

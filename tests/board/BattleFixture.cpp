@@ -1,5 +1,9 @@
 #include "tests/board/BattleFixture.hpp"
 
+#include <unistd.h>
+
+#include <string>
+
 #include "engine/render/Camera.hpp"
 #include "engine/store/Prefs.hpp"
 #include "engine/ui/Button.hpp"
@@ -19,7 +23,8 @@ void BattleFixture::SetUp() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   std::string name = std::string(info->test_suite_name()) + "-" + info->name();
   for (char& c : name) c = (c == '/' ? '-' : c);
-  folder = fs::path(::testing::TempDir()) / ("twofold-battle-" + name);
+  // The process id keeps two test runs at once (two builds) out of each other's folders.
+  folder = fs::path(::testing::TempDir()) / ("twofold-battle-" + name + "-" + std::to_string(::getpid()));
   fs::remove_all(folder);
 }
 
@@ -34,6 +39,8 @@ void BattleFixture::LoadBattle(const std::function<void()>& beforeLoad) {
   engine::HeadlessOptions options;
   options.dataFolder = folder;
   options.seed = kSeed;
+  options.screenWidth = screenWidth;
+  options.screenHeight = screenHeight;
   host = std::make_unique<engine::HeadlessHost>(options);
   host->tweens().random().Seed(kSeed);
   RegisterScreens(host->world(), Assets());

@@ -62,4 +62,7 @@ class BattleFixture : public ::testing::Test {
 
   std::filesystem::path folder;
   std::unique_ptr<engine::HeadlessHost> host;
+  // The screen LoadBattle builds the battle on, pixels.
+  int screenWidth = engine::HeadlessOptions().screenWidth;
+  int screenHeight = engine::HeadlessOptions().screenHeight;
 };

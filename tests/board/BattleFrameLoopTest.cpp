@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/core/Application.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/store/Prefs.hpp"
@@ -45,6 +47,58 @@ TEST_F(BattleFrameLoopTest, ReleasesOutsideTheAimingBandDoNotShoot) {
     EXPECT_FLOAT_EQ(bullet->gameObject().position().x, ColumnX(3)) << "back in the band it follows again";
     ReleaseAt(ColumnX(3), 0);  // shoot it to leave a clean state
     WaitForTurnEnd();
+  }
+}
+
+// The system takes the finger away mid-drag (a gesture of its own, a call): no lift
+// comes, so nothing shoots, and the next drag plays as usual.
+TEST_F(BattleFrameLoopTest, ACancelledDragShootsNothingAndTheNextDragShoots) {
+  struct Case {
+    const char* name;
+    std::function<void()> cancelledDrag;
+  };
+  const Case cases[] = {
+      {"dragged across the band, then cancelled",
+       [this] {
+         PressAt(ColumnX(1), 0);
+         MoveTo(ColumnX(3), 2);
+         host->PointerCancel();
+       }},
+      {"pressed and cancelled in one frame",
+       [this] {
+         world().input().QueuePointerDown(ScreenOf(ColumnX(3), 0));
+         host->PointerCancel();
+       }},
+      {"cancelled while paused",
+       [this] {
+         PressAt(ColumnX(3), 0);
+         host->BackKey();
+         host->PointerCancel();
+         host->BackKey();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoadBattle();
+    StartGame();
+    SetBullet(8);
+    BlockCtrl* bullet = battle().curBullet;
+    c.cancelledDrag();
+    EXPECT_EQ(battle().curGameState, GameSate::WaittingInput);
+    EXPECT_FALSE(battle().isMouseDown);
+    host->RunFor(1);  // a shot would have landed by now
+    EXPECT_EQ(battle().curBullet, bullet) << "still in the launcher";
+    for (int row = 0; row < BattleCtrl::MaxRowNum; ++row) {
+      for (int col = 0; col < BattleCtrl::ColNum; ++col) EXPECT_EQ(Cell(row, col), 0) << row << "," << col;
+    }
+    PressAt(ColumnX(0), 0);
+    MoveTo(ColumnX(2), 0);
+    EXPECT_FLOAT_EQ(bullet->gameObject().position().x, ColumnX(2));
+    ReleaseAt(ColumnX(2), 0);
+    EXPECT_EQ(battle().curGameState, GameSate::ProcessingInput);
+    WaitForTurnEnd();
+    EXPECT_EQ(battle().board[0][2], bullet);
+    CloseBattle();
   }
 }
 

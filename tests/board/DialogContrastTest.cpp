@@ -134,7 +134,8 @@ namespace {
 TEST_F(DialogContrastTest, TheTopLineReadsOnTheCeilingInEveryTheme) {
   LoadBattle();
   ThemeCtrl& themes = *ThemeCtrl::Instance();
-  const GameObject& overlay = *world().FindObject("menuBattle");
+  // The battle overlay's bar across the top of the screen.
+  const GameObject& overlay = *world().FindObject("topBar");
   // Where the board's top row starts at its highest, in canvas units.
   const float ceilingFrom =
       engine::Camera::main()

@@ -4,7 +4,7 @@
 
 namespace {
 
-TEST(GameAreaTest, TheLargestPortraitAreaIsCentredInTheOutput) {
+TEST(GameAreaTest, PortraitOutputsAreUsedWholeAndWiderOnesGetSideBars) {
   struct Case {
     int outputWidth, outputHeight;
     engine::GameArea expected;
@@ -12,10 +12,17 @@ TEST(GameAreaTest, TheLargestPortraitAreaIsCentredInTheOutput) {
   const Case cases[] = {
       {540, 960, {0, 0, 540, 960}},       // exactly 9:16
       {1080, 1920, {0, 0, 1080, 1920}},   // the same at double density
+      {1080, 2340, {0, 0, 1080, 2340}},   // a 19.5:9 phone: all of it, no bars
+      {540, 1200, {0, 0, 540, 1200}},     // any taller window too
+      {1, 10000, {0, 0, 1, 10000}},       // a sliver
+      {541, 960, {0, 0, 540, 960}},       // one pixel wider: the spare pixel stays right
       {800, 960, {130, 0, 540, 960}},     // wider: bars left and right
-      {540, 1200, {0, 120, 540, 960}},    // taller: bars above and below
       {1920, 1080, {656, 0, 608, 1080}},  // a landscape window
-      {0, 960, {0, 0, 0, 0}},             // minimised
+      {1, 1, {0, 0, 1, 1}},               // never narrower than a pixel
+      {3, 1, {1, 0, 1, 1}},
+      {0, 960, {0, 0, 0, 0}},  // minimised
+      {540, 0, {0, 0, 0, 0}},
+      {-5, 960, {0, 0, 0, 0}},
   };
   for (const Case& c : cases) {
     const engine::GameArea area = engine::GameArea::Fit(c.outputWidth, c.outputHeight);

@@ -1,5 +1,6 @@
 // SDL's input events as the game's pointer and back key, on a high-density window
-// (two output pixels per window unit) whose game area has bars above and below.
+// (two output pixels per window unit) wider than the game, whose area has bars left
+// and right.
 
 #include <gtest/gtest.h>
 
@@ -13,14 +14,14 @@ namespace {
 
 using engine::Vec2;
 
-// Window 450 x 900 units, output 900 x 1800 pixels, game area 900 x 1600 from y = 100.
+// Window 500 x 800 units, output 1000 x 1600 pixels, game area 900 x 1600 from x = 50.
 engine::OutputGeometry HighDensityGeometry() {
   engine::OutputGeometry geometry;
-  geometry.windowWidth = 450;
-  geometry.windowHeight = 900;
-  geometry.outputWidth = 900;
-  geometry.outputHeight = 1800;
-  geometry.area = engine::GameArea::Fit(900, 1800);
+  geometry.windowWidth = 500;
+  geometry.windowHeight = 800;
+  geometry.outputWidth = 1000;
+  geometry.outputHeight = 1600;
+  geometry.area = engine::GameArea::Fit(1000, 1600);
   return geometry;
 }
 
@@ -60,6 +61,13 @@ SDL_Event Key(SDL_Keycode key, Uint8 repeat = 0) {
   return event;
 }
 
+SDL_Event FocusLost() {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  return event;
+}
+
 struct Expected {
   bool down, up, held, back;
   Vec2 position;
@@ -75,13 +83,13 @@ TEST(SdlInputTest, MouseAndTouchAreOnePointerInGamePixels) {
   const std::vector<Case> cases = {
       {"left press, mapped through density and bars",
        {MouseButton(SDL_MOUSEBUTTONDOWN, 225, 450)},
-       {true, false, true, false, {451, 799}}},
+       {true, false, true, false, {401, 699}}},
       {"press and release in one frame",
-       {MouseButton(SDL_MOUSEBUTTONDOWN, 0, 40), MouseButton(SDL_MOUSEBUTTONUP, 0, 40)},
-       {true, true, false, false, {1, 1619}}},
+       {MouseButton(SDL_MOUSEBUTTONDOWN, 30, 40), MouseButton(SDL_MOUSEBUTTONUP, 30, 40)},
+       {true, true, false, false, {11, 1519}}},
       {"moves keep the last position",
        {MouseMotion(10, 100), MouseMotion(20, 200), MouseMotion(225, 450)},
-       {false, false, false, false, {451, 799}}},
+       {false, false, false, false, {401, 699}}},
       {"the right button does not press",
        {MouseButton(SDL_MOUSEBUTTONDOWN, 225, 450, SDL_BUTTON_RIGHT)},
        {false, false, false, false, none}},
@@ -117,6 +125,65 @@ TEST(SdlInputTest, MouseAndTouchAreOnePointerInGamePixels) {
     EXPECT_EQ(state.backKeyDown(), c.expected.back) << c.name;
     EXPECT_NEAR(state.pointerPosition().x, c.expected.position.x, 0.01f) << c.name;
     EXPECT_NEAR(state.pointerPosition().y, c.expected.position.y, 0.01f) << c.name;
+  }
+}
+
+// A cancel ends the press there: the holder's later lift is no release. The host's
+// Cancel() stands for the system's cancel of a touch; a lost focus cancels by itself.
+TEST(SdlInputTest, ACancelledPressIsNeverReleased) {
+  struct Seen {
+    bool down, up, held;
+  };
+  struct Case {
+    const char* name;
+    std::vector<SDL_Event> press;  // then the cancel, unless the focus is lost among them
+    bool callCancel;
+    std::vector<SDL_Event> after;  // the next frame
+    Seen next;
+  };
+  const Case cases[] = {
+      {"a finger, then its lift",
+       {Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f)},
+       true,
+       {Finger(SDL_FINGERMOTION, 1, 0.6f, 0.6f), Finger(SDL_FINGERUP, 1, 0.6f, 0.6f)},
+       {false, false, false}},
+      {"a finger, then a new one takes the pointer",
+       {Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f)},
+       true,
+       {Finger(SDL_FINGERDOWN, 2, 0.6f, 0.6f)},
+       {true, false, true}},
+      {"the mouse when the window loses the focus, then its button's release",
+       {MouseButton(SDL_MOUSEBUTTONDOWN, 225, 450), FocusLost()},
+       false,
+       {MouseButton(SDL_MOUSEBUTTONUP, 225, 450)},
+       {false, false, false}},
+      {"the mouse, then a new press of its button",
+       {MouseButton(SDL_MOUSEBUTTONDOWN, 225, 450)},
+       true,
+       {MouseButton(SDL_MOUSEBUTTONUP, 225, 450), MouseButton(SDL_MOUSEBUTTONDOWN, 100, 100)},
+       {true, false, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::InputState state;
+    engine::SdlInput input(state);
+    input.SetGeometry(HighDensityGeometry());
+    for (const SDL_Event& event : c.press) {
+      EXPECT_EQ(input.Handle(event), event.type != SDL_WINDOWEVENT) << "window events go on to the window";
+    }
+    if (c.callCancel) input.Cancel();
+    input.FlushMoves();
+    state.BeginFrame();
+    EXPECT_TRUE(state.pointerDown());
+    EXPECT_TRUE(state.pointerCancelled());
+    EXPECT_FALSE(state.pointerUp());
+    EXPECT_FALSE(state.pointerHeld());
+    for (const SDL_Event& event : c.after) input.Handle(event);
+    input.FlushMoves();
+    state.BeginFrame();
+    EXPECT_EQ(state.pointerDown(), c.next.down);
+    EXPECT_EQ(state.pointerUp(), c.next.up);
+    EXPECT_EQ(state.pointerHeld(), c.next.held);
   }
 }
 

@@ -15,6 +15,7 @@
 
 #include "app/WindowHost.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/sdl/GameArea.hpp"
 #include "engine/store/Prefs.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -138,6 +139,22 @@ TEST_F(WindowHostTest, RunsTheFramesAskedForAndQuitsTheNormalWay) {
   // The world sees the game area, portrait 9:16.
   EXPECT_GT(screen.width, 0);
   EXPECT_NEAR(static_cast<float>(screen.width) / static_cast<float>(screen.height), 9.0f / 16.0f, 0.01f);
+}
+
+// Dragged taller than 9:16, the window is all game: the world's screen is the whole of
+// it and the camera keeps the five columns across its width.
+TEST_F(WindowHostTest, AWindowMadeTallerIsAllGameAndTheCameraFollows) {
+  engine::ScreenInfo screen;
+  float orthographicSize = 0;
+  Run(40, [&](engine::World& world, int frame) {
+    if (frame == 30) SDL_SetWindowSize(TheWindow(), 540, 1170);
+    screen = world.screen();
+    if (const engine::Camera* camera = engine::Camera::MainOf(world))
+      orthographicSize = camera->orthographicSize;
+  });
+  EXPECT_GT(screen.width, 0);
+  EXPECT_EQ(screen.width * 1170, screen.height * 540) << screen.width << " x " << screen.height;
+  EXPECT_NEAR(orthographicSize, 15.6f, 1e-3f);
 }
 
 // The autoplay player stops so when the battle freezes.

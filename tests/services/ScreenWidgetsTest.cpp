@@ -60,6 +60,25 @@ TEST(ScreenSettingCtrlTest, OnTheCameraObjectItFitsThatCameraAndNotACameraThatIs
   EXPECT_EQ(overlay.orthographicSize, engine::Camera().orthographicSize);
 }
 
+// A window dragged to another shape, or a phone turned, while the screen is up.
+TEST(ScreenSettingCtrlTest, TheFitFollowsTheScreenWhenItChangesShape) {
+  engine::HeadlessHost host(ScreenOf(1080, 1920));
+  engine::World& world = host.world();
+  GameObject& object = world.CreateObject("Main Camera");
+  auto& camera = object.AddComponent<engine::Camera>();
+  world.CreateObject("ScreenSettingCtrl").AddComponent<ScreenSettingCtrl>();
+  host.Frame();
+  for (const ScreenCase& screen : kScreens) {
+    SCOPED_TRACE(testing::Message() << screen.width << " x " << screen.height);
+    world.screen().width = screen.width;
+    world.screen().height = screen.height;
+    host.Frame();
+    EXPECT_NEAR(camera.orthographicSize, screen.orthographicSize, 1e-4f);
+    // Only the width: the camera stays where it was put.
+    EXPECT_EQ(object.localPosition(), engine::Vec3{});
+  }
+}
+
 TEST(PersistentObjectTest, ItsObjectSurvivesLoadingAnotherScreenAndOthersDoNot) {
   engine::HeadlessHost host;
   engine::World& world = host.world();

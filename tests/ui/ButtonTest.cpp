@@ -36,7 +36,7 @@ struct TwoButtons : UiScreen {
   }
 };
 
-enum class Act { Press, Move, Release, Tap };
+enum class Act { Press, Move, Release, Tap, Cancel, PressAndCancel };
 struct PointerStep {
   Act act;
   Vec2 at;
@@ -55,6 +55,10 @@ void Perform(TwoButtons& screen, const PointerStep& step) {
     case Act::Move: return screen.Move(step.at);
     case Act::Release: return screen.Release(step.at);
     case Act::Tap: return screen.Tap(step.at);
+    case Act::Cancel: return screen.Cancel();
+    case Act::PressAndCancel:  // in one frame
+      screen.world.input().QueuePointerDown(step.at);
+      return screen.Cancel();
   }
 }
 
@@ -94,6 +98,19 @@ TEST(ButtonTest, AClickIsAPressAndAReleaseOnTheSameButton) {
        [](TwoButtons& s) { s.a.SetEnabled(false); },
        0,
        0},
+      {"cancelled while held", {{Act::Press, kOnA}, {Act::Cancel, {}}}, nothing, 0, 0},
+      {"dragged and cancelled", {{Act::Press, kOnA}, {Act::Move, kOnA2}, {Act::Cancel, {}}}, nothing, 0, 0},
+      {"a release after the cancel clicks nothing",
+       {{Act::Press, kOnA}, {Act::Cancel, {}}, {Act::Release, kOnA}},
+       nothing,
+       0,
+       0},
+      {"pressed and cancelled in one frame", {{Act::PressAndCancel, kOnA}}, nothing, 0, 0},
+      {"a click after a cancel works",
+       {{Act::Press, kOnA}, {Act::Cancel, {}}, {Act::Press, kOnA}, {Act::Release, kOnA}},
+       nothing,
+       1,
+       0},
       {"destroyed while held",
        {{Act::Press, kOnA}, {Act::Release, kOnA}},
        [](TwoButtons& s) {
@@ -106,6 +123,7 @@ TEST(ButtonTest, AClickIsAPressAndAReleaseOnTheSameButton) {
   for (const ClickCase& c : cases) {
     SCOPED_TRACE(c.what);
     TwoButtons screen;
+    const engine::ObjectHandle a = screen.a.gameObject().handle();
     for (std::size_t i = 0; i < c.steps.size(); ++i) {
       if (c.steps[i].act == Act::Release) c.beforeRelease(screen);
       Perform(screen, c.steps[i]);
@@ -113,6 +131,10 @@ TEST(ButtonTest, AClickIsAPressAndAReleaseOnTheSameButton) {
     EXPECT_EQ(screen.clicksA, c.clicksA);
     EXPECT_EQ(screen.clicksB, c.clicksB);
     EXPECT_EQ(screen.events.pressedButton(), nullptr);
+    if (screen.world.Resolve(a) != nullptr) {
+      EXPECT_FALSE(screen.a.isPressed()) << "no look left pressed";
+    }
+    EXPECT_FALSE(screen.events.pointerDragging());
   }
 }
 

@@ -73,6 +73,10 @@ struct UiScreen {
     world.input().QueuePointerUp(p);
     Frame();
   }
+  void Cancel() {
+    world.input().QueuePointerCancel();
+    Frame();
+  }
   void Tap(engine::Vec2 p) {
     world.input().QueuePointerDown(p);
     world.input().QueuePointerUp(p);
