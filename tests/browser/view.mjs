@@ -1,11 +1,14 @@
 // Where the game's places are on the page, in CSS pixels of the viewport, worked out the
 // way the game lays out its screen:
-//   - the game draws in the largest 9:16 rectangle of the canvas's pixels, centred
-//     (engine/sdl/GameArea.cpp); y counts up from its bottom edge;
-//   - the interface is laid out on a 1080 x 1920 canvas scaled to fit that rectangle
-//     (engine/ui/Canvas.cpp), from its bottom-left corner;
-//   - the main camera sits at the world's origin and shows 25.6 units of height, or
-//     14.4 units of width on screens taller than 16:9 (services/ScreenSettingCtrl.cpp);
+//   - the game draws in the whole canvas when it is 9:16 or taller, otherwise in the
+//     widest 9:16 rectangle of its full height, centred (engine/sdl/GameArea.cpp); y
+//     counts up from the bottom edge;
+//   - the interface is laid out on a canvas of 1080 x 1920 units or more, scaled to fit
+//     that rectangle (engine/ui/Canvas.cpp), on stages of 1080 x 1920 centred in it or
+//     pinned to its top edge (scenes/UiKit.hpp), from their bottom-left corners;
+//   - the main camera sits at the world's origin, in the middle of the picture, and shows
+//     25.6 units of height, or 14.4 units of width on screens taller than 16:9
+//     (services/ScreenSettingCtrl.cpp);
 //   - the test network's full-screen card has its Close button 16 dp from the top-right
 //     corner, 96 x 44 dp, a dp being 1/360 of the width (engine/adnet/Placeholders.cpp).
 // A place worked out wrongly shows as a press that does nothing, which the test's checks
@@ -13,26 +16,23 @@
 
 const kAspectWidth = 9;
 const kAspectHeight = 16;
-const kUiWidth = 1080;
-const kUiHeight = 1920;
+const kStageWidth = 1080;
+const kStageHeight = 1920;
 const kFixedOrthographicSize = 12.8;
 const kTallestFixedHeight = 1.7777778;
 const kVisibleWidth = 14.4;
 
-// The five columns' centres and the band of heights where a press aims, in world units.
+// The five columns' centres, and a height inside the band where a press aims, in world units.
 export const kColumnX = [-4.88, -2.44, 0, 2.44, 4.88];
 export const kAimY = 0;
 
 function fitArea(outputWidth, outputHeight) {
-  const fullHeightWidth = Math.round((outputHeight * kAspectWidth) / kAspectHeight);
   const area = { x: 0, y: 0, width: outputWidth, height: outputHeight };
-  if (fullHeightWidth <= outputWidth) {
-    area.width = Math.max(1, fullHeightWidth);
-  } else {
-    area.height = Math.max(1, Math.round((outputWidth * kAspectHeight) / kAspectWidth));
+  if (outputWidth * kAspectHeight > outputHeight * kAspectWidth) {
+    const fullHeightWidth = Math.round((outputHeight * kAspectWidth) / kAspectHeight);
+    area.width = Math.min(Math.max(fullHeightWidth, 1), outputWidth);
+    area.x = Math.trunc((outputWidth - area.width) / 2);
   }
-  area.x = Math.trunc((outputWidth - area.width) / 2);
-  area.y = Math.trunc((outputHeight - area.height) / 2);
   return area;
 }
 
@@ -73,10 +73,15 @@ export class GameView {
     };
   }
 
-  // The middle of an interface rectangle {x, y, width, height} on the 1080 x 1920 canvas.
-  fromUi({ x, y, width, height }) {
-    const scale = Math.min(this.area.width / kUiWidth, this.area.height / kUiHeight);
-    return this.fromGame((x + width / 2) * scale, (y + height / 2) * scale);
+  // The middle of an interface rectangle {x, y, width, height} on a stage in the middle
+  // of the screen ("middle") or pinned to its top ("top").
+  fromUi({ x, y, width, height }, pin = "middle") {
+    const scale = Math.min(this.area.width / kStageWidth, this.area.height / kStageHeight);
+    const canvasWidth = this.area.width / scale;
+    const canvasHeight = this.area.height / scale;
+    const stageX = (canvasWidth - kStageWidth) / 2;
+    const stageY = pin === "top" ? canvasHeight - kStageHeight : (canvasHeight - kStageHeight) / 2;
+    return this.fromGame((stageX + x + width / 2) * scale, (stageY + y + height / 2) * scale);
   }
 
   // A point of the world as the main camera shows it.
@@ -95,6 +100,6 @@ export class GameView {
   }
 }
 
-// Interface rectangles of the battle screen (scenes/BattleUi.cpp), on the 1080 x 1920
-// canvas: the boosters panel's box starts at (90, 520) and PLAY sits in it at (200, 60).
+// Interface rectangles of the battle screen (scenes/BattleUi.cpp), on the middle stage:
+// the boosters panel's box starts at (90, 520) and PLAY sits in it at (200, 60).
 export const kPlayButton = { x: 90 + 200, y: 520 + 60, width: 500, height: 140 };
