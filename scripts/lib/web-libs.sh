@@ -12,6 +12,10 @@ TWOFOLD_WEB_SOURCES=(libsdl2 freetype libsdl2-ttf libsdl2-mixer)
 # Bumped whenever the options below change, so that an old prefix is rebuilt.
 TWOFOLD_WEB_LIBS_RECIPE=3
 
+# web_libs_dir ROOT: the folder of the prebuilt libraries (TWOFOLD_WEB_LIBS when set, to
+# try other library options beside the usual build/web-libs).
+web_libs_dir() { echo "${TWOFOLD_WEB_LIBS:-$1/build/web-libs}"; }
+
 # emscripten's tools are node programs whose modules Debian installs here.
 web_environment() {
   export NODE_PATH=/usr/share/nodejs
@@ -142,13 +146,32 @@ web_subset_font() {
 web_build_game() {
   local root=$1
   local build="$root/build/web"
-  local prefix="$root/build/web-libs/prefix"
+  local prefix
+  prefix="$(web_libs_dir "$root")/prefix"
   web_subset_font "$build/font/DejaVuSans-Bold.ttf"
   echo "== web build"
+  # A folder configured with other libraries keeps their packages' places in its cache.
+  if [ -f "$build/CMakeCache.txt" ] && ! grep -qx "SDL2_DIR:PATH=$prefix/lib/cmake/SDL2" "$build/CMakeCache.txt"; then
+    rm -f "$build/CMakeCache.txt"
+  fi
   emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_PREFIX_PATH="$prefix" \
     -DCMAKE_FIND_ROOT_PATH="$prefix" -DTWOFOLD_WERROR=ON -DTWOFOLD_WEB_FONT="$build/font/DejaVuSans-Bold.ttf" \
     -DBUILD_TESTING="${TWOFOLD_WEB_TESTS:-OFF}" >/dev/null
   cmake --build "$build" -j "$(jobs)" --target twofold
   node "$root/web/assemble.mjs" "$build/app" "$root/web" "$build/site"
   echo "== web site in $build/site"
+}
+
+# web_build_bare ROOT: the bare SDL2 page the game's page is measured against
+# (bench/web/measure), built in the game's build folder with the game's options, into
+# build/web/bare-site. Call it after web_build_game.
+web_build_bare() {
+  local root=$1
+  local build="$root/build/web"
+  local site="$build/bare-site"
+  cmake --build "$build" -j "$(jobs)" --target twofold_bare
+  rm -rf "$site"
+  mkdir -p "$site"
+  cp "$root/bench/web/bare.html" "$site/index.html"
+  cp "$build/bench/web/bare.js" "$build/bench/web/bare.wasm" "$site/"
 }
