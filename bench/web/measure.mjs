@@ -158,18 +158,18 @@ try {
 
   const [bare, game] = pages;
   const rows = [
-    ["first frame, cold (ms)", median(bare.cold), median(game.cold)],
-    ["first frame, warm (ms)", median(bare.warm), median(game.warm)],
-    ["second frame, cold (ms)", null, median(game.second)],
-    ["transfer, gzip -9 (KB)", sum(bare.files, "gzip") / 1000, sum(game.files, "gzip") / 1000],
-    ["C++ work per frame (ms)", null, median(work.map((w) => w.perFrame))],
+    ["first frame, cold (ms)", median(bare.cold), median(game.cold), 0],
+    ["first frame, warm (ms)", median(bare.warm), median(game.warm), 0],
+    ["second frame, cold (ms)", null, median(game.second), 0],
+    ["transfer, gzip -9 (KB)", sum(bare.files, "gzip") / 1000, sum(game.files, "gzip") / 1000, 1],
+    ["C++ work per frame (ms)", null, median(work.map((w) => w.perFrame)), 2],
   ];
-  const cell = (value, digits = 1) => (value === null ? "-" : value.toFixed(digits));
+  const cell = (value, digits) => (value === null ? "-" : value.toFixed(digits));
   console.log(`\nmedians of ${runs} start-ups of each page, ${autoplayRuns} autoplay runs of ${autoplaySeconds} s`);
   console.log(`${"".padEnd(26)}${"bare".padStart(10)}${"game".padStart(10)}${"game/bare".padStart(11)}`);
-  for (const [label, floor, value] of rows) {
+  for (const [label, floor, value, digits] of rows) {
     const ratio = floor === null ? "-" : (value / floor).toFixed(2);
-    console.log(`${label.padEnd(26)}${cell(floor).padStart(10)}${cell(value, 3).padStart(10)}${ratio.padStart(11)}`);
+    console.log(`${label.padEnd(26)}${cell(floor, digits).padStart(10)}${cell(value, digits).padStart(10)}${ratio.padStart(11)}`);
   }
   console.log(`\nruns (ms): bare cold ${bare.cold.map((v) => v.toFixed(0)).join(" ")}; game cold ${game.cold.map((v) => v.toFixed(0)).join(" ")}`);
   console.log(`           bare warm ${bare.warm.map((v) => v.toFixed(0)).join(" ")}; game warm ${game.warm.map((v) => v.toFixed(0)).join(" ")}`);
