@@ -25,12 +25,6 @@ void ReportChoices(const engine::SdlWindow& window, bool fontDigits) {
                     (window.vsync() ? ", vsync" : ", frames paced by the game"));
 }
 
-std::unique_ptr<GameAssets> BuildAssets(bool& fontDigits) {
-  std::unique_ptr<GameAssets> assets = GameAssets::Build();
-  fontDigits = UseFontDigits(*assets);
-  return assets;
-}
-
 engine::HeadlessOptions HostOptions(const WindowOptions& options, const engine::OutputGeometry& geometry) {
   engine::HeadlessOptions host;
   host.dataFolder = options.dataDir;
@@ -51,14 +45,13 @@ constexpr double kAdLatency = 0.5;
 WindowGame::WindowGame(const WindowOptions& options, engine::SdlWindow& window)
     : options_(options),
       window_(window),
-      assets_(BuildAssets(fontDigits_)),
+      assets_(std::make_unique<GameAssets>()),
       host_(HostOptions(options, window.Geometry())),
       renderer_(window.renderer(), engine::GameFontPath()),
       input_(host_.world().input()),
       clock_(window.refreshHz(), window.vsync()),
       watch_(frameLock_, [this](bool background) { SetBackground(background); },
              {.windowVisibility = options.visibilityInWatch}) {
-  audio_.Preload(assets_->clips);
   host_.audio().SetOutput(&audio_);
   engine::Application::ClearQuitRequest();
   host_.world().screen().dpi = window.dpi();
@@ -67,7 +60,6 @@ WindowGame::WindowGame(const WindowOptions& options, engine::SdlWindow& window)
     host_.ads().SetLatency(kAdLatency);
   }
   RegisterScreens(host_.world(), *assets_);
-  ReportChoices(window, fontDigits_);
 }
 
 void WindowGame::Boot() { host_.world().scenes().LoadScene("Boot"); }
@@ -77,13 +69,28 @@ WindowGame::Frame WindowGame::RunOnce() {
   ReadEvents();
   if (ShouldQuit()) return Frame::Over;
   if (background_) return Frame::Away;
+  if (firstFrameRan_ && !assetsMade_) MakeAssets();
   if (const std::optional<int> stop = RunFrame(clock_.NextStep())) {
     status_ = *stop;
     return Frame::Over;
   }
   presented_ = Present();
+  firstFrameRan_ = true;
   if (options_.frames > 0 && ++framesRun_ >= options_.frames) return Frame::Over;
   return Frame::Ran;
+}
+
+// Painting the pictures and making the sounds takes a while: the first frame, the boot
+// screen that draws none of them, is shown first (a browser shows a frame only once the
+// call that drew it has returned), and they are made at the start of the next frame,
+// which builds the battle. That frame takes a normal step, as if no time had passed.
+void WindowGame::MakeAssets() {
+  assetsMade_ = true;
+  assets_->Fill();
+  fontDigits_ = UseFontDigits(*assets_);
+  audio_.Preload(assets_->clips);
+  ReportChoices(window_, fontDigits_);
+  clock_.Resume();
 }
 
 int WindowGame::Finish() {

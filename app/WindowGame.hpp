@@ -6,8 +6,10 @@
 // A frame: events are read; the frame's time is measured and clamped (at most 1/20 s);
 // the hook runs; the world runs its frame; the store ticks; the frame is drawn and
 // presented, unless its picture is the one the window already shows (nothing moved, no
-// expose or resize since). Minimising or hiding the window, or the system sending the
-// app to the background, pauses the game and saves the store; coming back resumes it.
+// expose or resize since). The screens' pictures and sounds are made at the start of the
+// second frame, once the first, the boot screen that uses none of them, is shown. Minimising or hiding
+// the window, or the system sending the app to the background, pauses the game and
+// saves the store; coming back resumes it.
 
 #include <atomic>
 #include <memory>
@@ -62,12 +64,16 @@ class WindowGame {
   void HandleWindowEvent(const SDL_WindowEvent& event);
   std::optional<int> RunFrame(double step);
   bool Present();
+  void MakeAssets();
 
   const WindowOptions& options_;
   engine::SdlWindow& window_;
   bool fontDigits_ = false;
-  std::unique_ptr<GameAssets> assets_;  // outlives the host: screens point into it
-  engine::SdlAudioOutput audio_;        // outlives the host, which may play while it closes
+  bool firstFrameRan_ = false;
+  bool assetsMade_ = false;
+  // Outlives the host: screens point into it. Empty until the first frame has run.
+  std::unique_ptr<GameAssets> assets_;
+  engine::SdlAudioOutput audio_;  // outlives the host, which may play while it closes
   engine::HeadlessHost host_;
   engine::SdlRenderer renderer_;
   engine::SdlInput input_;

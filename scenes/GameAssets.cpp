@@ -7,11 +7,15 @@
 
 std::unique_ptr<GameAssets> GameAssets::Build() {
   auto assets = std::make_unique<GameAssets>();
-  SpriteFactory::Build(assets->sprites);
-  for (const char glyph : NumberSpriteSource::kGlyphs)
-    assets->digits.sprites.push_back(assets->Sprite(SpriteFactory::DigitSpriteName(glyph)));
-  SoundFactory::Build(assets->clips);
+  assets->Fill();
   return assets;
+}
+
+void GameAssets::Fill() {
+  SpriteFactory::Build(sprites);
+  for (const char glyph : NumberSpriteSource::kGlyphs)
+    digits.sprites.push_back(Sprite(SpriteFactory::DigitSpriteName(glyph)));
+  SoundFactory::Build(clips);
 }
 
 const engine::Sprite* GameAssets::Sprite(std::string_view name) const { return sprites.FindSprite(name); }

@@ -11,7 +11,11 @@ TWOFOLD_WEB_PACKAGES=(emscripten dpkg-dev xz-utils fonttools fonts-dejavu-core c
 TWOFOLD_WEB_SOURCES=(libsdl2 freetype libsdl2-ttf libsdl2-mixer)
 
 # Bumped whenever the options below change, so that an old prefix is rebuilt.
-TWOFOLD_WEB_LIBS_RECIPE=3
+TWOFOLD_WEB_LIBS_RECIPE=4
+
+# web_libs_dir ROOT: the folder of the prebuilt libraries (TWOFOLD_WEB_LIBS when set, to
+# try other library options beside the usual build/web-libs).
+web_libs_dir() { echo "${TWOFOLD_WEB_LIBS:-$1/build/web-libs}"; }
 
 # emscripten's tools are node programs whose modules Debian installs here.
 web_environment() {
@@ -71,10 +75,20 @@ write_freetype_modules() {
 /* The game draws one TrueType font: its driver, the tables it reads, and a renderer. */
 FT_USE_MODULE( FT_Module_Class, autofit_module_class )
 FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
-FT_USE_MODULE( FT_Module_Class, psnames_module_class )
 FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
 FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
 EOF
+  # The font is a plain TrueType file with a Unicode cmap: no compressed or Mac fonts,
+  # no glyph names (the Adobe glyph list alone weighs tens of kilobytes), no bitmaps,
+  # colour layers, variations or SVG glyphs. Hinting and the auto-hinter stay as they are.
+  local option
+  for option in FT_CONFIG_OPTION_USE_LZW FT_CONFIG_OPTION_USE_ZLIB FT_CONFIG_OPTION_POSTSCRIPT_NAMES \
+    FT_CONFIG_OPTION_ADOBE_GLYPH_LIST FT_CONFIG_OPTION_MAC_FONTS FT_CONFIG_OPTION_GUESSING_EMBEDDED_RFORK \
+    FT_CONFIG_OPTION_INCREMENTAL FT_CONFIG_OPTION_SVG TT_CONFIG_OPTION_EMBEDDED_BITMAPS \
+    TT_CONFIG_OPTION_COLOR_LAYERS TT_CONFIG_OPTION_POSTSCRIPT_NAMES TT_CONFIG_OPTION_GX_VAR_SUPPORT \
+    TT_CONFIG_OPTION_BDF; do
+    sed -i "s|^#define $option\\b.*|/* $option: left out */|" "$1/include/freetype/config/ftoption.h"
+  done
 }
 
 # build_web_libs DIR: leaves the libraries and their CMake packages in DIR/prefix.
@@ -93,7 +107,9 @@ build_web_libs() {
   ttf=$(unpack_web_source "$dir" libsdl2-ttf)
   mixer=$(unpack_web_source "$dir" libsdl2-mixer)
 
-  # The game uses video, rendering, events, timers and audio; the rest stays out.
+  # The game uses video, rendering, events, timers and audio; the rest stays out. Its
+  # surfaces are 32-bit RGBA: no palettes, run-length or YUV pictures, and no character
+  # sets beyond UTF-8 (the C library's iconv tables weigh over a hundred kilobytes).
   local off=()
   local subsystem
   for subsystem in JOYSTICK HAPTIC HIDAPI POWER THREADS SENSOR LOCALE MISC LOADSO FILESYSTEM; do
@@ -101,7 +117,8 @@ build_web_libs() {
   done
   echo "   SDL2"
   web_cmake_library "$sdl" "$dir/build/sdl" "$prefix" -DSDL_STATIC=ON -DSDL_SHARED=OFF -DSDL_TEST=OFF \
-    -DSDL2_DISABLE_SDL2MAIN=ON -DSDL_DISKAUDIO=OFF -DSDL_OPENGL=OFF "${off[@]}"
+    -DSDL2_DISABLE_SDL2MAIN=ON -DSDL_DISKAUDIO=OFF -DSDL_OPENGL=OFF -DSDL_SYSTEM_ICONV=OFF "${off[@]}" \
+    -DCMAKE_C_FLAGS="-DSDL_HAVE_BLIT_0=0 -DSDL_HAVE_BLIT_1=0 -DSDL_HAVE_RLE=0 -DSDL_HAVE_YUV=0"
 
   echo "   FreeType"
   write_freetype_modules "$freetype"
@@ -112,13 +129,14 @@ build_web_libs() {
   web_cmake_library "$ttf" "$dir/build/ttf" "$prefix" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF \
     -DSDL2TTF_HARFBUZZ=OFF
 
-  # Mixer plays the game's own WAV clips and nothing else.
+  # Mixer plays the game's own WAV clips as chunks and nothing else: no music, not even
+  # streamed WAV.
   echo "   SDL2_mixer"
   local formats=()
   local format
   for format in CMD FLAC MOD MP3 MIDI OPUS VORBIS; do formats+=("-DSDL2MIXER_$format=OFF"); done
   web_cmake_library "$mixer" "$dir/build/mixer" "$prefix" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF \
-    -DSDL2MIXER_WAVE=ON "${formats[@]}"
+    -DSDL2MIXER_WAVE=OFF "${formats[@]}"
 
   # The JSON library is headers only; the system's copy is used, but from inside the
   # prefix, so that no other system header reaches the web compiler.
@@ -143,9 +161,14 @@ web_subset_font() {
 web_build_game() {
   local root=$1
   local build="$root/build/web"
-  local prefix="$root/build/web-libs/prefix"
+  local prefix
+  prefix="$(web_libs_dir "$root")/prefix"
   web_subset_font "$build/font/DejaVuSans-Bold.ttf"
   echo "== web build"
+  # A folder configured with other libraries keeps their packages' places in its cache.
+  if [ -f "$build/CMakeCache.txt" ] && ! grep -qx "SDL2_DIR:PATH=$prefix/lib/cmake/SDL2" "$build/CMakeCache.txt"; then
+    rm -f "$build/CMakeCache.txt"
+  fi
   emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_PREFIX_PATH="$prefix" \
     -DCMAKE_FIND_ROOT_PATH="$prefix" -DTWOFOLD_WERROR=ON -DTWOFOLD_WEB_FONT="$build/font/DejaVuSans-Bold.ttf" \
     -DBUILD_TESTING="${TWOFOLD_WEB_TESTS:-OFF}" >/dev/null
@@ -154,4 +177,18 @@ web_build_game() {
   node "$build/app/twofold_icons.js" "$build/font/DejaVuSans-Bold.ttf" "$build/app"
   node "$root/web/assemble.mjs" "$build/app" "$root/web" "$build/site"
   echo "== web site in $build/site"
+}
+
+# web_build_bare ROOT: the bare SDL2 page the game's page is measured against
+# (bench/web/measure), built in the game's build folder with the game's options, into
+# build/web/bare-site. Call it after web_build_game.
+web_build_bare() {
+  local root=$1
+  local build="$root/build/web"
+  local site="$build/bare-site"
+  cmake --build "$build" -j "$(jobs)" --target twofold_bare
+  rm -rf "$site"
+  mkdir -p "$site"
+  cp "$root/bench/web/bare.html" "$site/index.html"
+  cp "$build/bench/web/bare.js" "$build/bench/web/bare.wasm" "$site/"
 }

@@ -157,6 +157,16 @@ TEST_F(WindowHostTest, AWindowMadeTallerIsAllGameAndTheCameraFollows) {
   EXPECT_NEAR(orthographicSize, 15.6f, 1e-3f);
 }
 
+// The boot screen's frame is shown before the screens' pictures and sounds are painted
+// and made, which takes most of the start: a run that ends with it never makes them.
+TEST_F(WindowHostTest, PicturesAreMadeOnlyOnceTheFirstFrameIsShown) {
+  const engine::LogCapture log;
+  EXPECT_EQ(Run(1, nullptr), 0);
+  EXPECT_FALSE(log.Contains("Block numbers:")) << "the pictures were made before the first frame";
+  EXPECT_EQ(Run(2, nullptr), 0);
+  EXPECT_EQ(log.CountContaining("Block numbers:"), 1u) << "the second frame starts from the pictures";
+}
+
 // The autoplay player stops so when the battle freezes.
 TEST_F(WindowHostTest, AHookThatStopsEndsTheGameTheNormalWayWithItsStatus) {
   EXPECT_EQ(Run(100, nullptr, 4), 3);
