@@ -5,7 +5,7 @@
 
 # The Debian packages the web build needs on top of the desktop ones, and the browser
 # its test plays it in.
-TWOFOLD_WEB_PACKAGES=(emscripten dpkg-dev xz-utils fonttools fonts-dejavu-core cmake nlohmann-json3-dev nodejs chromium)
+TWOFOLD_WEB_PACKAGES=(emscripten googletest dpkg-dev xz-utils fonttools fonts-dejavu-core cmake nlohmann-json3-dev nodejs chromium)
 
 # The source packages, in the order they build (each needs the ones before it).
 TWOFOLD_WEB_SOURCES=(libsdl2 freetype libsdl2-ttf libsdl2-mixer)
@@ -191,4 +191,17 @@ web_build_bare() {
   mkdir -p "$site"
   cp "$root/bench/web/bare.html" "$site/index.html"
   cp "$build/bench/web/bare.js" "$build/bench/web/bare.wasm" "$site/"
+}
+
+# web_run_unit_tests ROOT: builds the engine's and the game's test programs for
+# WebAssembly in the web build (build/web, made by web_build_game with TWOFOLD_WEB_TESTS=ON) and runs them under node, one test at a time as on the
+# desktop. GoogleTest is built there from Debian's sources.
+
+web_run_unit_tests() {
+  local root=$1
+  local build="$root/build/web"
+  echo "== web unit tests build"
+  cmake --build "$build" -j "$(jobs)" --target twofold_web_tests
+  echo "== web unit tests"
+  ctest --test-dir "$build" --output-on-failure -j "$(jobs)"
 }

@@ -15,6 +15,7 @@
 #include "engine/store/DataFolderLock.hpp"
 #include "tests/app/ProgramRun.hpp"
 #include "tests/app/ScriptHarness.hpp"
+#include "tests/support/Platform.hpp"
 
 namespace {
 
@@ -35,9 +36,16 @@ std::string LastLine(const std::string& text) {
   return last;
 }
 
+class Program : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!testing_support::kCanStartProcesses) GTEST_SKIP() << testing_support::kNoProcessesReason;
+  }
+};
+
 // A kill ends the process with 0 and leaves the disk as the last save left it: the
 // store's own save at exit (which would write 43) never runs.
-TEST(Program, KillEndsWithZeroAndSavesNothingMore) {
+TEST_F(Program, KillEndsWithZeroAndSavesNothingMore) {
   const struct {
     const char* script;
     std::optional<int> onDisk;
@@ -61,7 +69,7 @@ TEST(Program, KillEndsWithZeroAndSavesNothingMore) {
 }
 
 // The refused run must not even read the folder: a damaged file there stays in place.
-TEST(Program, ASecondRunOnAFolderInUseIsRefusedWithTwo) {
+TEST_F(Program, ASecondRunOnAFolderInUseIsRefusedWithTwo) {
   const script_test::ScratchFolder folder;
   fs::create_directories(folder.path());
   const fs::path prefs = folder.path() / "prefs.json";
@@ -96,7 +104,7 @@ TEST(Program, ASecondRunOnAFolderInUseIsRefusedWithTwo) {
   EXPECT_TRUE(fs::exists(folder.path() / "prefs.json.corrupt")) << "the released folder was not read";
 }
 
-TEST(Program, AScriptThatCannotBeReadIsAnErrorWithTwo) {
+TEST_F(Program, AScriptThatCannotBeReadIsAnErrorWithTwo) {
   const script_test::ScratchFolder folder;
   fs::create_directories(folder.path() / "a-folder");
   const fs::path locked = folder.path() / "locked.txt";
@@ -129,7 +137,7 @@ TEST(Program, AScriptThatCannotBeReadIsAnErrorWithTwo) {
 // Without a display the window says so and how to play instead, rather than quitting
 // silently or running where nobody can see it. RunProgram leaves DISPLAY,
 // WAYLAND_DISPLAY and SDL_VIDEODRIVER out of the program's environment.
-TEST(Program, AWindowWithNoDisplaySaysSoAndPointsToHeadless) {
+TEST_F(Program, AWindowWithNoDisplaySaysSoAndPointsToHeadless) {
   const script_test::ScratchFolder folder;
   const std::string data = folder.path().string();
   const std::vector<std::string> cases[] = {
@@ -151,7 +159,7 @@ TEST(Program, AWindowWithNoDisplaySaysSoAndPointsToHeadless) {
 // A quick headless check must not touch the player's progress: with no --data-dir its
 // store lives in memory, as a script's and whole games' do. The per-user folder is
 // pointed into a scratch folder to see whether anything went there.
-TEST(Program, HeadlessRunsKeepTheirDataInMemoryUnlessGivenAFolder) {
+TEST_F(Program, HeadlessRunsKeepTheirDataInMemoryUnlessGivenAFolder) {
   const script_test::ScratchFolder folder;
   const fs::path xdg = folder.path() / "xdg", home = folder.path() / "home";
   const std::vector<std::string> environment = {"XDG_DATA_HOME=" + xdg.string(), "HOME=" + home.string()};

@@ -11,6 +11,7 @@
 
 #include "engine/store/DataFolderLock.hpp"
 #include "tests/store/StoreTestSupport.hpp"
+#include "tests/support/Platform.hpp"
 
 namespace engine {
 namespace {
@@ -18,6 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(DataFolderLock, ASecondLockIsRefusedUntilTheFirstIsGone) {
+  if (!testing_support::kHasFileLocks) GTEST_SKIP() << testing_support::kNoFileLocksReason;
   const store_test::TempFolder temp;
   const fs::path folder = temp.Path() / "not" / "made" / "yet";
 
@@ -41,6 +43,7 @@ TEST(DataFolderLock, ASecondLockIsRefusedUntilTheFirstIsGone) {
 }
 
 TEST(DataFolderLock, AKilledHolderLeavesNoLockBehind) {
+  if (!testing_support::kCanStartProcesses) GTEST_SKIP() << testing_support::kNoProcessesReason;
   const store_test::TempFolder temp;
   int ready[2];
   ASSERT_EQ(::pipe(ready), 0);

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -90,6 +91,10 @@ TEST_P(StoreUnreadable, LeavesTheFileAloneAndSavesNothing) {
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].level, LogLevel::Warning);
     EXPECT_TRUE(log.Contains(test.warning)) << log.Lines()[0].text;
+    // The system's own words for the refusal, whichever C library says them.
+    if (!test.refused.empty()) {
+      EXPECT_TRUE(log.Contains(std::string("(") + std::strerror(test.error) + ")")) << log.Lines()[0].text;
+    }
     EXPECT_EQ(log.Contains("nothing will be saved during this run"), test.savingHeld) << log.Lines()[0].text;
   }
   for (const std::string& name : test.refused) {
@@ -143,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                        LoadSource::Backup,
                        1200,
                        true,
-                       "cannot be read (Input/output error)"},
+                       "prefs.json cannot be read ("},
         UnreadableCase{"MainRefusedBackupCorrupt",
                        FileWithCoins(1234),
                        "}",

@@ -67,9 +67,19 @@ TEST(StoreAllocation, CounterSeesAllocations) {
 }  // namespace
 }  // namespace engine
 
+namespace {
+// Where each block made below is published: an optimiser may drop an allocation that
+// nothing can see, and the count would then depend on the optimisation level.
+void* volatile g_lastBlock = nullptr;
+}  // namespace
+
 // The allocation tests above are only as good as the counter they rely on.
 TEST(AllocationCounterTest, CountsThisThreadsAllocationsInsideItsScope) {
-  auto allocate = [] { return std::make_unique<std::array<char, 64>>(); };
+  auto allocate = [] {
+    auto block = std::make_unique<std::array<char, 64>>();
+    g_lastBlock = block.get();
+    return block;
+  };
   auto before = allocate();
   const testing_support::AllocationCounter outer;
   {

@@ -17,6 +17,7 @@
 #include "engine/store/PreferenceStore.hpp"
 #include "engine/store/StoreFiles.hpp"
 #include "tests/store/StoreTestSupport.hpp"
+#include "tests/support/Platform.hpp"
 
 namespace engine {
 namespace {
@@ -106,6 +107,7 @@ std::int32_t GenerationIn(const fs::path& file) {
 }
 
 TEST(StoreKill, EveryKillLeavesOneWholeGeneration) {
+  if (!testing_support::kCanStartProcesses) GTEST_SKIP() << testing_support::kNoProcessesReason;
   const store_test::TempFolder folder;
   const StoreFiles files = StoreFiles::In(folder.Path(), "prefs.json");
   std::mt19937 random(20240601u);
