@@ -21,6 +21,7 @@ import { readFileSync } from "node:fs";
 const root = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
 const { chromium } = createRequire(join(root, "tests/browser/package.json"))("playwright-core");
 const { startServer } = await import(join(root, "web/serve.mjs"));
+const { kChromiumArgs, kChromiumPath } = await import(join(root, "tests/browser/chromium.mjs"));
 
 const [gameSite, bareSite] = process.argv.slice(2);
 if (!gameSite || !bareSite) {
@@ -40,8 +41,8 @@ const pages = [
 for (const entry of pages) Object.assign(entry, { cold: [], warm: [], second: [], files: null });
 
 const browser = await chromium.launch({
-  executablePath: "/usr/bin/chromium",
-  args: ["--disable-gpu", "--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run"],
+  executablePath: kChromiumPath,
+  args: kChromiumArgs,
 });
 
 // Milliseconds from the start of the navigation to the first picture's mark. A page that

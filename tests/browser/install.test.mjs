@@ -12,6 +12,7 @@ import { after, before, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
 import { chromium } from "playwright-core";
+import { kChromiumArgs, kChromiumPath } from "./chromium.mjs";
 
 import { startServer } from "../../web/serve.mjs";
 
@@ -35,14 +36,8 @@ before(async () => {
   // which is what a plain new context is.
   profile = await mkdtemp(join(tmpdir(), "twofold-install-"));
   context = await chromium.launchPersistentContext(profile, {
-    executablePath: "/usr/bin/chromium",
-    args: [
-      "--disable-gpu",
-      "--disable-background-networking",
-      "--disable-component-update",
-      "--disable-sync",
-      "--no-first-run",
-    ],
+    executablePath: kChromiumPath,
+    args: kChromiumArgs,
     viewport: { width: 390, height: 844 },
     isMobile: true,
     hasTouch: true,

@@ -4,19 +4,12 @@
 
 import { chromium } from "playwright-core";
 
+import { kChromiumArgs, kChromiumPath } from "./chromium.mjs";
+
 export const kPhone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
 
 export function launchChromium() {
-  return chromium.launch({
-    executablePath: "/usr/bin/chromium",
-    args: [
-      "--disable-gpu",
-      "--disable-background-networking",
-      "--disable-component-update",
-      "--disable-sync",
-      "--no-first-run",
-    ],
-  });
+  return chromium.launch({ executablePath: kChromiumPath, args: kChromiumArgs });
 }
 
 // SDL's touch handler asks the browser to cancel every touch event it takes, touchcancel
