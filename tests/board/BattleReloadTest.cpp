@@ -79,14 +79,17 @@ TEST_P(BattleReloadTest, NothingOfTheOldScreenRunsAfterTheReloadAndNoRewardIsLos
   StartGame();
   const int coinsBefore = Setting::GetCoin();
   const int shown = StartPending(c.pending);
-  const BattleCtrl* old = &battle();
+  // The object's handle, not its address: a new screen may well be allocated where the
+  // old one was.
+  const engine::ObjectHandle old = battle().gameObject().handle();
   ASSERT_TRUE(Click("OnClickPause"));
   ASSERT_TRUE(Click(c.leave == Leave::Restart ? "OnClickRestart" : "OnClickHome"));
   // RESTART waits for the loader's frame; give the old screen's work all the time it
   // would have needed, and the new screen some of its own.
   host->RunFor(3);
   ASSERT_NE(BattleCtrl::Instance(), nullptr);
-  EXPECT_NE(BattleCtrl::Instance(), old) << "the battle screen was not reloaded";
+  EXPECT_EQ(world().Resolve(old), nullptr) << "the old battle screen is still there";
+  EXPECT_NE(BattleCtrl::Instance()->gameObject().handle(), old) << "the battle screen was not reloaded";
   EXPECT_EQ(battle().curGameState, GameSate::WaittingStart);
   EXPECT_EQ(world().time().timeScale, 1);
   EXPECT_FALSE(LevelManager::instance->levelPanel->activeSelf());
