@@ -29,11 +29,6 @@ constexpr float kGlyphDrawHeight = 4.0f / 3.0f;
 // The Any icon's tile rounds its corners about as much as launchers round theirs.
 constexpr float kTileCornerShare = 0.22f;
 
-engine::Color ColourOf(std::uint32_t rgb) {
-  return {static_cast<float>((rgb >> 16) & 0xFFu) / 255.0f, static_cast<float>((rgb >> 8) & 0xFFu) / 255.0f,
-          static_cast<float>(rgb & 0xFFu) / 255.0f, 1.0f};
-}
-
 std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(engine::Clamp01(value) * 255.0f + 0.5f); }
 
 int Pixels(float length) { return static_cast<int>(std::lround(length)); }
@@ -111,7 +106,7 @@ void DrawPainted(IconCanvas& icon, int width, int height, float pixelsPerUnit, f
 void DrawBackground(IconCanvas& icon, IconKind kind) {
   const int size = icon.size();
   const float side = static_cast<float>(size);
-  DrawPainted(icon, size, size, side, side * 0.5f, side * 0.5f, ColourOf(kPageColour),
+  DrawPainted(icon, size, size, side, side * 0.5f, side * 0.5f, engine::Color::FromRgb(kPageColour),
               [kind](PixelCanvas& canvas) {
                 const engine::Vec2 half = canvas.halfSize();
                 // The tile's straight sides run along the border, whole pixels to the last;

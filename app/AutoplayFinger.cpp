@@ -13,7 +13,7 @@ AutoplayFinger::AutoplayFinger(AutoplayPace pace) : pace_(pace) {
 bool AutoplayFinger::Step(engine::InputState& input) {
   // The last frame saw the system take the pointer away: the press is over, and
   // lifting it now would reach the game as a release of its own.
-  if (down_ && input.pointerCancelled() && !input.pointerHeld()) {
+  if (down_ && input.pressCancelled()) {
     down_ = false;
     restFrames_ = pace_.framesBetweenActions;
     return false;

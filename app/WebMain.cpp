@@ -6,13 +6,10 @@
 #include <SDL.h>
 #include <emscripten.h>
 
-#include <iostream>
 #include <memory>
 #include <string>
 
-#include "app/Autoplay.hpp"
-#include "app/AutoplayHeadless.hpp"
-#include "app/AutoplayReport.hpp"
+#include "app/AutoplayWindow.hpp"
 #include "app/StateDump.hpp"
 #include "app/WindowGame.hpp"
 #include "engine/core/Application.hpp"
@@ -41,7 +38,6 @@ struct WebGame {
   std::unique_ptr<engine::LogCapture> dumpLog;  // made at the first dump
   std::unique_ptr<app::StateDump> dump;
   std::string dumpText;
-  std::shared_ptr<app::AutoplayPlayer> player;  // with ?autoplay in the address
   bool over = false;
   bool painted = false;  // the first picture was presented
 };
@@ -85,18 +81,6 @@ void OnPageEvent(app::WindowGame& game, const SDL_Event& event) {
 void OnPageLeaving(void* context) {
   auto* web = static_cast<WebGame*>(context);
   if (web->game != nullptr && !web->over) web->game->host().store().Flush();
-}
-
-// The autoplay player of the desktop's --autoplay, at the pace a person can watch.
-void StartAutoplay(WebGame& web) {
-  web.player = std::make_shared<app::AutoplayPlayer>(app::AutoplayPace::Watchable());
-  web.options.beforeFrame = [player = web.player](engine::World& world) -> std::optional<int> {
-    player->BeforeFrame(world);
-    if (!player->failure()) return std::nullopt;
-    app::PrintFailure(std::cerr, player->Report(world, std::nullopt, "froze", *player->failure()), world,
-                      player->journal());
-    return app::kAutoplayFrozen;
-  };
 }
 
 void RunPageFrame(void* context) {
@@ -143,7 +127,8 @@ int main() {
   engine::SetStoreCopyKeeper(&engine::web::KeepStoreFiles);
   page->options.dataDir = kDataFolder;
   page->options.visibilityInWatch = true;
-  if (AddressAsksForAutoplay() != 0) StartAutoplay(*page);
+  // The desktop's --autoplay.
+  if (AddressAsksForAutoplay() != 0) page->options.beforeFrame = app::WatchableAutoplay(std::nullopt);
   page->window = engine::SdlWindow::Open({});
   if (page->window == nullptr) return 1;
   engine::Application::SetUrlOpener(&OpenUrlInBrowser, nullptr);

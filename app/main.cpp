@@ -9,9 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Autoplay.hpp"
 #include "app/AutoplayHeadless.hpp"
-#include "app/AutoplayReport.hpp"
+#include "app/AutoplayWindow.hpp"
 #include "app/CommandLine.hpp"
 #include "app/DataFolderClaim.hpp"
 #include "app/ScriptDriver.hpp"
@@ -36,8 +35,6 @@ extern "C" const char* __lsan_default_suppressions() {
 
 namespace {
 
-using app::AutoplayPace;
-using app::AutoplayPlayer;
 using app::ScriptOptions;
 using app::WindowOptions;
 
@@ -101,18 +98,7 @@ int RunInWindow(const app::Options& options) {
   window.seed = options.seed;
   window.frames = options.frames;
   window.ads = app::WindowServesAds(options, std::getenv("TWOFOLD_ADS"));
-  std::shared_ptr<AutoplayPlayer> player;
-  if (options.autoplay) {
-    player = std::make_shared<AutoplayPlayer>(AutoplayPace::Watchable());
-    const std::optional<std::uint64_t> seed = options.seed;
-    window.beforeFrame = [player, seed](engine::World& world) -> std::optional<int> {
-      player->BeforeFrame(world);
-      if (!player->failure()) return std::nullopt;
-      app::PrintFailure(std::cerr, player->Report(world, seed, "froze", *player->failure()), world,
-                        player->journal());
-      return app::kAutoplayFrozen;
-    };
-  }
+  if (options.autoplay) window.beforeFrame = app::WatchableAutoplay(options.seed);
   return app::RunWindow(window);
 }
 

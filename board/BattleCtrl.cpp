@@ -29,8 +29,7 @@ namespace {
 // This frame's press, unless a cancel in the same frame has already taken it away.
 bool PressStillOn() {
   using engine::Input;
-  return Input::GetMouseButtonDown() &&
-         (Input::GetMouseButton() || Input::GetMouseButtonUp() || !Input::GetPointerCancelled());
+  return Input::GetMouseButtonDown() && (Input::GetMouseButtonUp() || !Input::GetPressCancelled());
 }
 
 }  // namespace

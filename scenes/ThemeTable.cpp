@@ -8,10 +8,7 @@
 
 namespace {
 
-constexpr engine::Color Hex(std::uint32_t rgb) {
-  return {static_cast<float>((rgb >> 16) & 0xFFu) / 255.0f, static_cast<float>((rgb >> 8) & 0xFFu) / 255.0f,
-          static_cast<float>(rgb & 0xFFu) / 255.0f, 1.0f};
-}
+constexpr engine::Color Hex(std::uint32_t rgb) { return engine::Color::FromRgb(rgb); }
 
 // A block's bottom is its face in shade, so each value keeps one hue top to bottom.
 constexpr float kBottomShade = 0.72f;

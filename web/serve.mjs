@@ -1,6 +1,7 @@
 // Serves a built web folder for trying the game: node serve.mjs FOLDER [ADDRESS:PORT].
-// Static files only, with the types the page needs (WebAssembly, the manifest) and no
-// caching of the service worker, so a new build is seen at once.
+// Static files only, with the types the page needs (WebAssembly, the manifest), each
+// checked with the server on every fetch, so a new build (its service worker first) is
+// seen at once.
 import { createServer } from "node:http";
 import { readFile } from "node:fs/promises";
 import { extname, join, normalize, resolve, sep } from "node:path";
@@ -31,7 +32,7 @@ export function startServer(folder, address = "127.0.0.1:8080") {
       const body = await readFile(file);
       response.writeHead(200, {
         "Content-Type": types[extname(file)] || "application/octet-stream",
-        "Cache-Control": extname(file) === ".js" && file.endsWith("sw.js") ? "no-cache" : "max-age=0",
+        "Cache-Control": "no-cache",
       });
       response.end(body);
     } catch {

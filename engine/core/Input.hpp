@@ -36,6 +36,8 @@ class InputState {
   bool pointerUp() const { return up_; }
   bool pointerHeld() const { return held_; }
   bool pointerCancelled() const { return cancelled_; }
+  // The frame ends with the press taken away by a cancel: no new press came after it.
+  bool pressCancelled() const { return cancelled_ && !held_; }
   Vec2 pointerPosition() const { return position_; }
   bool backKeyDown() const { return back_; }
 
@@ -56,6 +58,7 @@ struct Input {
   static bool GetMouseButtonUp();
   static bool GetMouseButton();
   static bool GetPointerCancelled();
+  static bool GetPressCancelled();
   static Vec2 mousePosition();
   static bool GetBackKeyDown();
 };

@@ -2,6 +2,7 @@
 // Small value types shared by every layer: 2D/3D vectors and colours.
 
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 
@@ -42,6 +43,11 @@ struct Color {
   static constexpr Color White() { return {1, 1, 1, 1}; }
   static constexpr Color Black() { return {0, 0, 0, 1}; }
   static constexpr Color Clear() { return {0, 0, 0, 0}; }
+  // An opaque colour written as 0xRRGGBB.
+  static constexpr Color FromRgb(std::uint32_t rgb) {
+    return {static_cast<float>((rgb >> 16) & 0xFFu) / 255.0f, static_cast<float>((rgb >> 8) & 0xFFu) / 255.0f,
+            static_cast<float>(rgb & 0xFFu) / 255.0f, 1.0f};
+  }
   // "#RRGGBB" or "#RRGGBBAA"; returns false (and leaves `out` alone) for anything else.
   static bool FromHtml(const char* text, Color& out);
 };

@@ -2,7 +2,8 @@
 // Finds the font file every text of the game is drawn with, through fontconfig.
 // Fontconfig always answers with its closest match, so the family it gave is checked:
 // when the wanted one is not installed the log names it, and any scalable font on the
-// system stands in so that texts still draw.
+// system stands in so that texts still draw. A browser page has no fontconfig: there
+// GameFont() is the font the page carries (engine/web/BundledFont.cpp).
 
 #include <optional>
 #include <string>
@@ -20,7 +21,10 @@ struct FontFile {
 // The game's font: DejaVu Sans Bold (Debian: fonts-dejavu-core). Looked up once per run.
 const std::optional<FontFile>& GameFont();
 // Its file, or an empty path when there is no font to draw texts with.
-std::string GameFontPath();
+inline std::string GameFontPath() {
+  const std::optional<FontFile>& font = GameFont();
+  return font ? font->path : std::string();
+}
 
 // `pattern` is a fontconfig pattern such as "DejaVu Sans:bold"; `family` is the family
 // the answer must have to count as found; `package` (may be empty) is named in the log

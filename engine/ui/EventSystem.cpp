@@ -95,7 +95,7 @@ void EventSystem::Step(World& world) {
   }
   // Still held after a cancel: a new press came after it, and pressing already forgot
   // the old one.
-  if (input.pointerCancelled() && !input.pointerHeld()) EndPress();
+  if (input.pressCancelled()) EndPress();
   if (input.pointerHeld()) TrackHeldPointer(pointer);
 }
 

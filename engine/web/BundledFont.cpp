@@ -30,9 +30,4 @@ const std::optional<FontFile>& GameFont() {
   return font;
 }
 
-std::string GameFontPath() {
-  const std::optional<FontFile>& font = GameFont();
-  return font ? font->path : std::string();
-}
-
 }  // namespace engine

@@ -17,6 +17,18 @@ TWOFOLD_WEB_LIBS_RECIPE=4
 # try other library options beside the usual build/web-libs).
 web_libs_dir() { echo "${TWOFOLD_WEB_LIBS:-$1/build/web-libs}"; }
 
+# web_libs_work DIR: this recipe's own folder in DIR (sources, builds and the prefix), so
+# that a checkout of another recipe builds beside it instead of deleting it.
+web_libs_work() { echo "$1/recipe-$TWOFOLD_WEB_LIBS_RECIPE"; }
+
+# web_prepare ROOT: the tools' environment and this recipe's libraries, built if missing.
+web_prepare() {
+  local libs
+  libs=$(web_libs_dir "$1")
+  web_environment "$libs"
+  build_web_libs "$libs"
+}
+
 # emscripten's tools are node programs whose modules Debian installs here.
 web_environment() {
   export NODE_PATH=/usr/share/nodejs
@@ -91,9 +103,11 @@ EOF
   done
 }
 
-# build_web_libs DIR: leaves the libraries and their CMake packages in DIR/prefix.
+# build_web_libs DIR: leaves the libraries and their CMake packages in
+# DIR/recipe-N/prefix (N the recipe above).
 build_web_libs() {
-  local dir=$1
+  local dir
+  dir=$(web_libs_work "$1")
   local prefix="$dir/prefix"
   local stamp="$prefix/.recipe"
   if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$TWOFOLD_WEB_LIBS_RECIPE" ]; then return 0; fi
@@ -162,7 +176,7 @@ web_build_game() {
   local root=$1
   local build="$root/build/web"
   local prefix
-  prefix="$(web_libs_dir "$root")/prefix"
+  prefix="$(web_libs_work "$(web_libs_dir "$root")")/prefix"
   web_subset_font "$build/font/DejaVuSans-Bold.ttf"
   echo "== web build"
   # A folder configured with other libraries keeps their packages' places in its cache.
@@ -194,9 +208,10 @@ web_build_bare() {
 }
 
 # web_run_unit_tests ROOT: builds the engine's and the game's test programs for
-# WebAssembly in the web build (build/web, made by web_build_game with TWOFOLD_WEB_TESTS=ON) and runs them under node, one test at a time as on the
-# desktop. GoogleTest is built there from Debian's sources.
-
+# WebAssembly in the web build (build/web, configured by web_build_game with
+# TWOFOLD_WEB_TESTS=ON, so the game's code is compiled once for both) and runs them
+# under node, one test at a time as on the desktop. GoogleTest is built there from
+# Debian's sources.
 web_run_unit_tests() {
   local root=$1
   local build="$root/build/web"
