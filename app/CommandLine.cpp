@@ -43,6 +43,9 @@ std::string UsageText() {
          "                     phones, such as 1080x2340\n"
          "  --no-ads           the window shows no test advertisements (so does the\n"
          "                     environment setting TWOFOLD_ADS=0)\n"
+         "  --trace-startup    the window: print each phase of the start and of the way\n"
+         "                     out with its milliseconds on standard error, and what\n"
+         "                     the frames in between cost on average\n"
          "\n"
          "exit status of --games and --autoplay:\n"
          "  0  every game ended (or the window was closed)\n"
@@ -70,6 +73,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.chaos = true;
     } else if (arg == "--no-ads") {
       o.noAds = true;
+    } else if (arg == "--trace-startup") {
+      o.traceStartup = true;
     } else if (arg == "--script" && hasValue) {
       o.script = args[++i];
     } else if (arg == "--games" && hasValue) {
@@ -117,6 +122,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   if (o.chaos && o.games == 0) result.error = "--chaos goes with --games N";
   // The window's screen is the window, whatever size the player gives it.
   if (o.screen.width > 0 && !o.headless) result.error = "--screen goes with --headless or --games N";
+  // A start with no window has none of the window's phases to time.
+  if (o.traceStartup && o.headless) result.error = "--trace-startup goes with the window";
   return result;
 }
 

@@ -22,6 +22,7 @@ struct Options {
   bool chaos = false;                 // headless autoplay: unexpected moves too
   int frames = 0;                     // run this many frames, then quit (0: no limit)
   bool noAds = false;                 // the window: the test ad network serves nothing
+  bool traceStartup = false;          // the window: time the start, the frames and the way out
   ScreenSize screen;                  // headless: the screen's size in pixels
 };
 

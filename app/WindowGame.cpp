@@ -45,14 +45,15 @@ constexpr double kAdLatency = 0.5;
 WindowGame::WindowGame(const WindowOptions& options, engine::SdlWindow& window)
     : options_(options),
       window_(window),
+      trace_(options.trace != nullptr ? *options.trace : StartupTrace::Off()),
       assets_(std::make_unique<GameAssets>()),
       host_(HostOptions(options, window.Geometry())),
-      renderer_(window.renderer(), engine::GameFontPath()),
+      fontPath_(engine::GameFontPath()),
+      renderer_(window.renderer(), fontPath_),
       input_(host_.world().input()),
       clock_(window.refreshHz(), window.vsync()),
       watch_(frameLock_, [this](bool background) { SetBackground(background); },
              {.windowVisibility = options.visibilityInWatch}) {
-  host_.audio().SetOutput(&audio_);
   engine::Application::ClearQuitRequest();
   host_.world().screen().dpi = window.dpi();
   if (options.ads) {
@@ -60,35 +61,85 @@ WindowGame::WindowGame(const WindowOptions& options, engine::SdlWindow& window)
     host_.ads().SetLatency(kAdLatency);
   }
   RegisterScreens(host_.world(), *assets_);
+  trace_.Phase("screens registered");
 }
 
-void WindowGame::Boot() { host_.world().scenes().LoadScene("Boot"); }
+void WindowGame::Boot() {
+  host_.world().scenes().LoadScene("Boot");
+  trace_.Phase("boot screen");
+}
 
 WindowGame::Frame WindowGame::RunOnce() {
   const std::lock_guard<std::mutex> lock(frameLock_);
   ReadEvents();
   if (ShouldQuit()) return Frame::Over;
   if (background_) return Frame::Away;
+  // The frames up to the battle's first picture are the start's; the trace counts the
+  // ones after them.
+  const bool starting = !battleShown_;
   if (firstFrameRan_ && !assetsMade_) MakeAssets();
+  const FrameStopwatch work(trace_.on());
   if (const std::optional<int> stop = RunFrame(clock_.NextStep())) {
     status_ = *stop;
     return Frame::Over;
   }
+  startFrame_ = starting ? StartFrameNow() : nullptr;
+  if (startFrame_ != nullptr) trace_.Phase(startFrame_->step);
   presented_ = Present();
+  if (starting) {
+    EndStartFrame();
+  } else {
+    trace_.CountFrame(work.Elapsed() - presenting_, presenting_);
+  }
   firstFrameRan_ = true;
   if (options_.frames > 0 && ++framesRun_ >= options_.frames) return Frame::Over;
   return Frame::Ran;
 }
 
-// Painting the pictures and making the sounds takes a while: the first frame, the boot
+namespace {
+
+const StartFrame kFirstFrame{"first frame: step", "first frame: drawing", "first frame: presenting",
+                             "first frame presented"};
+const StartFrame kBattleFrame{"battle frame: step", "battle frame: drawing", "battle frame: presenting",
+                              "battle shown"};
+
+}  // namespace
+
+// The start's frames worth a closer look: the first, and the first of the battle.
+const StartFrame* WindowGame::StartFrameNow() {
+  if (!firstFrameRan_) return &kFirstFrame;
+  return host_.world().scenes().activeSceneName() == "Battle" ? &kBattleFrame : nullptr;
+}
+
+void WindowGame::EndStartFrame() {
+  if (startFrame_ == nullptr) {
+    trace_.Phase("boot screen frame");
+    return;
+  }
+  if (!presented_) return;
+  if (startFrame_ == &kBattleFrame) battleShown_ = true;
+  trace_.Reached(startFrame_->presenting, startFrame_->point);
+}
+
+// Opening the sound device, painting the pictures and making the sounds takes a while:
+// the first frame, the boot
 // screen that draws none of them, is shown first (a browser shows a frame only once the
 // call that drew it has returned), and they are made at the start of the next frame,
 // which builds the battle. That frame takes a normal step, as if no time had passed.
 void WindowGame::MakeAssets() {
   assetsMade_ = true;
-  assets_->Fill();
+  trace_.Phase("waiting for the second frame");
+  audio_.emplace();
+  host_.audio().SetOutput(&*audio_);
+  trace_.Phase("sound device");
+  assets_->FillSprites();
+  trace_.Phase("sprites painted");
   fontDigits_ = UseFontDigits(*assets_);
-  audio_.Preload(assets_->clips);
+  trace_.Phase("font digits");
+  assets_->FillSounds();
+  trace_.Phase("sounds made");
+  audio_->Preload(assets_->clips);
+  trace_.Phase("sounds loaded");
   ReportChoices(window_, fontDigits_);
   clock_.Resume();
 }
@@ -96,6 +147,7 @@ void WindowGame::MakeAssets() {
 int WindowGame::Finish() {
   const std::lock_guard<std::mutex> lock(frameLock_);
   host_.Quit();
+  trace_.ExitPhase("store saved");
   return status_;
 }
 
@@ -172,9 +224,13 @@ std::optional<int> WindowGame::RunFrame(double step) {
 // Draws and presents the frame, unless the window already shows exactly this picture:
 // a still screen then costs the game's frame only. False when nothing was presented.
 bool WindowGame::Present() {
+  presenting_ = {};
   if (!repaint_.ShouldDraw(engine::DigestOf(host_.drawList(), geometry_.area))) return false;
   renderer_.Draw(host_.drawList(), geometry_.area);
+  if (startFrame_ != nullptr) trace_.Phase(startFrame_->drawing);
+  const FrameStopwatch present(trace_.on());
   SDL_RenderPresent(window_.renderer());
+  presenting_ = present.Elapsed();
   return true;
 }
 

@@ -6,8 +6,9 @@
 // A frame: events are read; the frame's time is measured and clamped (at most 1/20 s);
 // the hook runs; the world runs its frame; the store ticks; the frame is drawn and
 // presented, unless its picture is the one the window already shows (nothing moved, no
-// expose or resize since). The screens' pictures and sounds are made at the start of the
-// second frame, once the first, the boot screen that uses none of them, is shown. Minimising or hiding
+// expose or resize since). The sound device is opened and the screens' pictures and
+// sounds are made at the start of the second frame, once the first, the boot screen that
+// uses none of them, is shown. Minimising or hiding
 // the window, or the system sending the app to the background, pauses the game and
 // saves the store; coming back resumes it.
 
@@ -15,7 +16,9 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 
+#include "app/StartupTrace.hpp"
 #include "app/WindowHost.hpp"
 #include "engine/headless/HeadlessHost.hpp"
 #include "engine/sdl/BackgroundWatch.hpp"
@@ -30,6 +33,14 @@
 union SDL_Event;
 
 namespace app {
+
+// The names a start-up frame's phases are traced under.
+struct StartFrame {
+  const char* step;
+  const char* drawing;
+  const char* presenting;
+  const char* point;  // reached once it is presented
+};
 
 class WindowGame {
  public:
@@ -65,17 +76,30 @@ class WindowGame {
   std::optional<int> RunFrame(double step);
   bool Present();
   void MakeAssets();
+  const StartFrame* StartFrameNow();
+  void EndStartFrame();
 
   const WindowOptions& options_;
   engine::SdlWindow& window_;
+  StartupTrace& trace_;
   bool fontDigits_ = false;
   bool firstFrameRan_ = false;
   bool assetsMade_ = false;
+  bool battleShown_ = false;                // a frame of the battle was presented: the start is over
+  const StartFrame* startFrame_ = nullptr;  // the frame being run, when the trace looks closer
   // Outlives the host: screens point into it. Empty until the first frame has run.
   std::unique_ptr<GameAssets> assets_;
-  engine::SdlAudioOutput audio_;  // outlives the host, which may play while it closes
+  // Outlives the host, which may play while it closes. Opened after the first frame:
+  // finding the sound device can take a tenth of a second, and the boot screen is silent.
+  StartupExitPhaseEnd soundClosed_{trace_, "sound device closed"};
+  std::optional<engine::SdlAudioOutput> audio_;
+  StartupExitPhaseEnd worldClosed_{trace_, "world and renderer closed"};
   engine::HeadlessHost host_;
+  StartupPhaseEnd hostMade_{trace_, "world and store"};
+  std::string fontPath_;
+  StartupPhaseEnd fontFound_{trace_, "font lookup"};
   engine::SdlRenderer renderer_;
+  StartupPhaseEnd rendererMade_{trace_, "text renderer"};
   engine::SdlInput input_;
   engine::FrameClock clock_;
   engine::OutputGeometry geometry_;  // of the frame being run
@@ -85,6 +109,7 @@ class WindowGame {
   std::atomic<bool> background_{false};
   bool closed_ = false;
   bool presented_ = false;
+  StartupTrace::Clock::duration presenting_{};  // of the last frame presented
   int status_ = 0;
   int framesRun_ = 0;
   ExtraEvent extraEvents_ = nullptr;

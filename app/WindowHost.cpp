@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/FontLookupAhead.hpp"
+#include "app/StartupTrace.hpp"
 #include "app/WindowGame.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/sdl/DesktopUrlOpener.hpp"
@@ -23,11 +25,14 @@ void SetHints() {
 }
 
 // Frames as fast as the display shows them, sleeping out what it does not hold back.
-int RunLoop(WindowGame& game) {
+int RunLoop(WindowGame& game, StartupTrace& trace) {
   game.Boot();
   while (true) {
     const WindowGame::Frame frame = game.RunOnce();
-    if (frame == WindowGame::Frame::Over) break;
+    if (frame == WindowGame::Frame::Over) {
+      trace.QuitAsked();
+      break;
+    }
     if (frame == WindowGame::Frame::Away) {
       SDL_WaitEventTimeout(nullptr, 100);  // nothing to draw until the window is back
       continue;
@@ -37,11 +42,24 @@ int RunLoop(WindowGame& game) {
   return game.Finish();
 }
 
+int RunGame(const WindowOptions& options, engine::SdlWindow& window, StartupTrace& trace) {
+  int status = 0;
+  {
+    WindowGame game(options, window);
+    status = RunLoop(game, trace);
+  }
+  trace.ExitPhase("pictures and sounds freed");
+  return status;
+}
+
 }  // namespace
 
 int RunWindow(const WindowOptions& options) {
+  StartupTrace& trace = options.trace != nullptr ? *options.trace : StartupTrace::Off();
+  FontLookupAhead fontLibrary;
   SetHints();
   const engine::VideoStart video = engine::StartVideo();
+  trace.Phase("video");
   if (!video.started) {
     std::fprintf(stderr,
                  "twofold: no display to open a window on (%s); run with --headless to play without a "
@@ -53,10 +71,15 @@ int RunWindow(const WindowOptions& options) {
   engine::Application::SetUrlOpener(&engine::OpenUrlWithXdgOpen, nullptr);
   int status = 1;
   if (std::unique_ptr<engine::SdlWindow> window = engine::SdlWindow::Open({})) {
-    WindowGame game(options, *window);
-    status = RunLoop(game);
+    trace.Phase("window and renderer");
+    fontLibrary.Wait();
+    trace.Phase("font library");
+    status = RunGame(options, *window, trace);
+    window.reset();
+    trace.ExitPhase("window closed");
   }
   SDL_Quit();
+  trace.ExitPhase("video stopped");
   return status;
 }
 

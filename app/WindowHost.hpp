@@ -20,6 +20,8 @@
 
 namespace app {
 
+class StartupTrace;
+
 struct WindowOptions {
   std::filesystem::path dataDir;      // where the store lives
   std::optional<std::uint64_t> seed;  // absent: seeded from the clock
@@ -32,6 +34,8 @@ struct WindowOptions {
   // May be empty; autoplay uses it. A status it returns ends the game the normal way
   // (the store is saved) and RunWindow returns that status.
   std::function<std::optional<int>(engine::World&)> beforeFrame;
+  // May be null: where the start, the frames and the way out are timed (StartupTrace).
+  StartupTrace* trace = nullptr;
 };
 
 // The exit code of a window run with no display to show it on (said on standard error,

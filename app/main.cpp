@@ -14,6 +14,7 @@
 #include "app/CommandLine.hpp"
 #include "app/DataFolderClaim.hpp"
 #include "app/ScriptDriver.hpp"
+#include "app/StartupTrace.hpp"
 #include "app/WindowAlert.hpp"
 #include "app/WindowHost.hpp"
 #include "engine/headless/HeadlessHost.hpp"
@@ -84,8 +85,9 @@ int RunHeadlessScript(const app::Options& options) {
   return app::RunScriptFile(options.script, script, std::cin, std::cout, std::cerr);
 }
 
-int RunInWindow(const app::Options& options) {
+int RunInWindow(const app::Options& options, app::StartupTrace& trace) {
   WindowOptions window;
+  window.trace = &trace;
   window.dataDir = WindowDataFolder(options);
   const app::DataFolderClaim claim = app::ClaimDataFolder(window.dataDir);
   if (!claim.MayRun()) {
@@ -95,6 +97,7 @@ int RunInWindow(const app::Options& options) {
                           window.dataDir.string() + ".\n\nClose it first.");
     return refused;
   }
+  trace.Phase("data folder claimed");
   window.seed = options.seed;
   window.frames = options.frames;
   window.ads = app::WindowServesAds(options, std::getenv("TWOFOLD_ADS"));
@@ -121,7 +124,12 @@ int main(int argc, char** argv) {
   }
   WebPages::ReadEnvironment();
   AdSettings::ReadEnvironment();
-  if (!options.headless) return RunInWindow(options);
+  if (!options.headless) {
+    app::StartupTrace trace(options.traceStartup ? &std::cerr : nullptr);
+    const int status = RunInWindow(options, trace);
+    trace.Exited();
+    return status;
+  }
   if (!options.script.empty()) return RunHeadlessScript(options);
   if (options.games > 0)
     return app::RunAutoplayHeadless(options.games, options.seed, options.chaos, std::cout, options.screen);

@@ -12,11 +12,17 @@ std::unique_ptr<GameAssets> GameAssets::Build() {
 }
 
 void GameAssets::Fill() {
+  FillSprites();
+  FillSounds();
+}
+
+void GameAssets::FillSprites() {
   SpriteFactory::Build(sprites);
   for (const char glyph : NumberSpriteSource::kGlyphs)
     digits.sprites.push_back(Sprite(SpriteFactory::DigitSpriteName(glyph)));
-  SoundFactory::Build(clips);
 }
+
+void GameAssets::FillSounds() { SoundFactory::Build(clips); }
 
 const engine::Sprite* GameAssets::Sprite(std::string_view name) const { return sprites.FindSprite(name); }
 

@@ -20,6 +20,9 @@ struct GameAssets {
   static std::unique_ptr<GameAssets> Build();
   // Paints the pictures and makes the sounds into this set, which must be empty.
   void Fill();
+  // The two halves of Fill, for a host that makes them at different times.
+  void FillSprites();
+  void FillSounds();
   const engine::Sprite* Sprite(std::string_view name) const;
   const engine::AudioClip* Clip(std::string_view name) const;
 };

@@ -62,6 +62,8 @@ std::optional<FontFile> AnyScalableFont() {
 
 }  // namespace
 
+void StartFontLibrary() { FcInit(); }
+
 std::optional<FontFile> FindFont(std::string_view pattern, std::string_view family,
                                  std::string_view package) {
   if (FcInit() != FcTrue) {

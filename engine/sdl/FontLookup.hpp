@@ -18,6 +18,11 @@ struct FontFile {
   bool wanted = false;  // the family asked for, not a stand-in
 };
 
+// Starts the font library ahead of the first lookup (fontconfig reads its configuration
+// and caches: tens of milliseconds), from any thread: it logs nothing. The lookups start
+// it themselves when nothing did. A page has nothing to start.
+void StartFontLibrary();
+
 // The game's font: DejaVu Sans Bold (Debian: fonts-dejavu-core). Looked up once per run.
 const std::optional<FontFile>& GameFont();
 // Its file, or an empty path when there is no font to draw texts with.

@@ -25,6 +25,8 @@ std::optional<FontFile> FindBundledFont() {
 
 }  // namespace
 
+void StartFontLibrary() {}
+
 const std::optional<FontFile>& GameFont() {
   static const std::optional<FontFile> font = FindBundledFont();
   return font;

@@ -15,6 +15,13 @@ TEST(CommandLineTest, OptionsAreReadAndMistakesNamed) {
        true,
        [](const app::Options& o) { return !o.headless && !o.autoplay && o.frames == 0 && !o.noAds; }},
       {{"--no-ads"}, true, [](const app::Options& o) { return o.noAds && !o.headless; }},
+      {{"--trace-startup", "--frames", "5"},
+       true,
+       [](const app::Options& o) { return o.traceStartup && o.frames == 5 && !o.headless; }},
+      {{}, true, [](const app::Options& o) { return !o.traceStartup; }},
+      // Only the window has a start to trace.
+      {{"--headless", "--trace-startup"}, false, nullptr},
+      {{"--games", "3", "--trace-startup"}, false, nullptr},
       {{"--headless", "--script", "-"},
        true,
        [](const app::Options& o) { return o.headless && o.script == "-"; }},

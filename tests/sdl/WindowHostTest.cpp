@@ -3,20 +3,26 @@
 // pauses and saves, and a click in window coordinates presses the button under it.
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/StartupTrace.hpp"
 #include "app/WindowHost.hpp"
+#include "engine/audio/AudioClip.hpp"
+#include "engine/audio/AudioSystem.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/sdl/GameArea.hpp"
+#include "engine/sdl/SdlAudioOutput.hpp"
 #include "engine/store/Prefs.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "tests/sdl/DummyDrivers.hpp"
@@ -103,8 +109,9 @@ class WindowHostTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(folder_); }
 
   // With `stopAt`, the hook stops the game before that frame with the status 3.
-  int Run(int frames, const Step& step, int stopAt = 0) {
+  int Run(int frames, const Step& step, int stopAt = 0, app::StartupTrace* trace = nullptr) {
     app::WindowOptions options;
+    options.trace = trace;
     options.dataDir = folder_;
     options.seed = 7;
     options.frames = frames;
@@ -165,6 +172,101 @@ TEST_F(WindowHostTest, PicturesAreMadeOnlyOnceTheFirstFrameIsShown) {
   EXPECT_FALSE(log.Contains("Block numbers:")) << "the pictures were made before the first frame";
   EXPECT_EQ(Run(2, nullptr), 0);
   EXPECT_EQ(log.CountContaining("Block numbers:"), 1u) << "the second frame starts from the pictures";
+}
+
+// The sound device is opened and the sounds are made after the first frame. A sound
+// started before then goes where a headless run's sounds go (nothing plays it late,
+// nothing breaks); one queued then for later plays on the device once it is there.
+TEST_F(WindowHostTest, ASoundAskedForBeforeTheDeviceIsOpenIsSilentAndALaterOnePlays) {
+  static const engine::AudioClip probe =
+      engine::AudioClip::FromFloat("probe", 22050, 1, std::vector<float>(22050, 0.1f));
+  bool deviceAtFirst = true;
+  std::size_t startsOnFirstFrame = 0;
+  bool deviceLater = false;
+  int playingAfterQueuedStart = -1;
+  Run(30, [&](engine::World& world, int frame) {
+    engine::AudioSystem* audio = engine::AudioSystem::Of(world);
+    ASSERT_NE(audio, nullptr);
+    if (frame == 1) {
+      deviceAtFirst = dynamic_cast<engine::SdlAudioOutput*>(audio->output()) != nullptr;
+      EXPECT_NE(audio->StartNow(probe, 1), 0u);
+      audio->StartAt(world.time().unscaledTime + 0.1, probe, 1, nullptr);
+      startsOnFirstFrame = audio->startCount();
+      return;
+    }
+    if (playingAfterQueuedStart < 0 && audio->pendingCount() == 0) {
+      deviceLater = dynamic_cast<engine::SdlAudioOutput*>(audio->output()) != nullptr;
+      playingAfterQueuedStart = Mix_Playing(-1);
+    }
+  });
+  EXPECT_FALSE(deviceAtFirst) << "the device was open before the first frame";
+  EXPECT_EQ(startsOnFirstFrame, 1u);
+  EXPECT_TRUE(deviceLater);
+  EXPECT_EQ(playingAfterQueuedStart, 1) << "the start queued on the first frame did not play";
+}
+
+// --trace-startup: every phase of the start, each frame of it that is looked at closely
+// and the way out, in the order they happen, each with its milliseconds. The first frame
+// is presented before the sound device is opened and the pictures and sounds are made.
+TEST_F(WindowHostTest, TheTraceTellsThePhasesOfTheStartAndTheWayOutInOrder) {
+  std::ostringstream out;
+  {
+    app::StartupTrace trace(&out);
+    ASSERT_EQ(Run(8, nullptr, 0, &trace), 0);
+    trace.Exited();
+  }
+  const std::vector<std::string> expected = {
+      "startup: main began (steady clock",
+      "startup: video",
+      "startup: window and renderer",
+      "startup: font library",
+      "startup: world and store",
+      "startup: font lookup",
+      "startup: text renderer",
+      "startup: screens registered",
+      "startup: boot screen",
+      "startup: first frame: step",
+      "startup: first frame: drawing",
+      "startup: first frame: presenting",
+      "startup: first frame presented",
+      "startup: waiting for the second frame",
+      "startup: sound device",
+      "startup: sprites painted",
+      "startup: font digits",
+      "startup: sounds made",
+      "startup: sounds loaded",
+      "startup: battle frame: step",
+      "startup: battle frame: drawing",
+      "startup: battle frame: presenting",
+      "startup: battle shown",
+      "exit: quit asked (steady clock",
+      "exit: store saved",
+      "exit: world and renderer closed",
+      "exit: sound device closed",
+      "exit: pictures and sounds freed",
+      "exit: window closed",
+      "exit: video stopped",
+      "exit: done",
+      "frames: ",
+  };
+  const std::regex phase(R"(^(startup|exit): [a-z :]+ [0-9]+\.[0-9] ms$)");
+  const std::regex point(R"(^(startup|exit): [a-z ]+ .*\(steady clock [0-9]+\.[0-9]{6} s\)$)");
+  const std::regex frames(R"(^frames: [0-9]+ run, game work [0-9.]+ ms and presenting [0-9.]+ ms a frame$)");
+  std::istringstream lines(out.str());
+  std::string line;
+  std::size_t next = 0;
+  while (std::getline(lines, line)) {
+    EXPECT_TRUE(std::regex_match(line, phase) || std::regex_match(line, point) ||
+                std::regex_match(line, frames))
+        << line;
+    // Frames of the boot screen between the first and the battle's are told too, as many as there are.
+    if (line.rfind("startup: boot screen frame", 0) == 0) continue;
+    ASSERT_LT(next, expected.size()) << "after the last expected line: " << line;
+    EXPECT_EQ(line.rfind(expected[next], 0), 0u)
+        << "expected '" << expected[next] << "', got '" << line << "'";
+    ++next;
+  }
+  EXPECT_EQ(next, expected.size()) << "the trace ended early:\n" << out.str();
 }
 
 // The autoplay player stops so when the battle freezes.
