@@ -76,7 +76,7 @@ WindowGame::Frame WindowGame::RunOnce() {
   if (background_) return Frame::Away;
   // The frames up to the battle's first picture are the start's; the trace counts the
   // ones after them.
-  const bool starting = !battleShown_;
+  const bool starting = !startOver_;
   if (firstFrameRan_ && !assetsMade_) MakeAssets();
   const FrameStopwatch work(trace_.on());
   if (const std::optional<int> stop = RunFrame(clock_.NextStep())) {
@@ -113,19 +113,21 @@ const StartFrame* WindowGame::StartFrameNow() {
 
 void WindowGame::EndStartFrame() {
   if (startFrame_ == nullptr) {
+    // A hook may have taken the game elsewhere: then there is no battle frame to wait for.
+    startOver_ = host_.world().scenes().activeSceneName() != "Boot";
     trace_.Phase("boot screen frame");
     return;
   }
   if (!presented_) return;
-  if (startFrame_ == &kBattleFrame) battleShown_ = true;
+  if (startFrame_ == &kBattleFrame) startOver_ = true;
   trace_.Reached(startFrame_->presenting, startFrame_->point);
 }
 
 // Opening the sound device, painting the pictures and making the sounds takes a while:
-// the first frame, the boot
-// screen that draws none of them, is shown first (a browser shows a frame only once the
-// call that drew it has returned), and they are made at the start of the next frame,
-// which builds the battle. That frame takes a normal step, as if no time had passed.
+// the first frame, the boot screen that draws and plays none of them, is shown first (a
+// browser shows a frame only once the call that drew it has returned), and they are made
+// at the start of the next frame, which builds the battle. That frame takes a normal
+// step, as if no time had passed.
 void WindowGame::MakeAssets() {
   assetsMade_ = true;
   trace_.Phase("waiting for the second frame");

@@ -8,9 +8,9 @@
 // presented, unless its picture is the one the window already shows (nothing moved, no
 // expose or resize since). The sound device is opened and the screens' pictures and
 // sounds are made at the start of the second frame, once the first, the boot screen that
-// uses none of them, is shown. Minimising or hiding
-// the window, or the system sending the app to the background, pauses the game and
-// saves the store; coming back resumes it.
+// uses none of them, is shown; a sound started before then is not heard. Minimising or
+// hiding the window, or the system sending the app to the background, pauses the game
+// and saves the store; coming back resumes it.
 
 #include <atomic>
 #include <memory>
@@ -85,7 +85,7 @@ class WindowGame {
   bool fontDigits_ = false;
   bool firstFrameRan_ = false;
   bool assetsMade_ = false;
-  bool battleShown_ = false;                // a frame of the battle was presented: the start is over
+  bool startOver_ = false;                  // a frame of the battle was presented (or none will be)
   const StartFrame* startFrame_ = nullptr;  // the frame being run, when the trace looks closer
   // Outlives the host: screens point into it. Empty until the first frame has run.
   std::unique_ptr<GameAssets> assets_;
