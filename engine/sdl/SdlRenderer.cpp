@@ -58,7 +58,7 @@ void SdlRenderer::Draw(const DrawList& list, const GameArea& area) {
 
 void SdlRenderer::DrawSprite(const SpriteDrawItem& item) {
   if (item.sprite == nullptr) return;
-  SDL_Texture* texture = textures_.Get(item.sprite->texture());
+  SDL_Texture* texture = textures_.Get(item.sprite->texture()).texture;
   if (texture == nullptr) return;
   Vec2 corners[4];
   Vec2 uvs[4];
@@ -68,7 +68,7 @@ void SdlRenderer::DrawSprite(const SpriteDrawItem& item) {
 }
 
 void SdlRenderer::DrawImage(const UiDrawItem& item) {
-  SDL_Texture* texture = item.sprite != nullptr ? textures_.Get(item.sprite->texture()) : nullptr;
+  SDL_Texture* texture = item.sprite != nullptr ? textures_.Get(item.sprite->texture()).texture : nullptr;
   if (item.sprite != nullptr && texture == nullptr) return;
   const Rect uv = item.sprite != nullptr ? item.sprite->uv() : Rect{0, 0, 1, 1};
   BuildFillFan(item.corners, uv, item.fillMethod, item.fillAmount, item.fillReversed, fan_);
