@@ -7,6 +7,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -283,6 +287,11 @@ TEST(SolidFillRenderTest, TheBattleScreenLooksTheSameFilled) {
 // Under a display with OpenGL (Xvfb has it in software), the web page's kind of
 // renderer, OpenGL ES 2, and desktop OpenGL draw the mixed frame into a target texture.
 TEST(SolidFillRenderTest, FillsGiveTheTrianglesPictureOnAGpuRenderer) {
+#if defined(__SANITIZE_ADDRESS__)
+  // Mesa's drivers are loaded and unloaded behind SDL's back and leave memory that no
+  // suppression can name once they are gone; the other tests check our own leaks.
+  const __lsan::ScopedDisabler mesaKeepsItsOwn;
+#endif
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no display: " << SDL_GetError();
   const Pictures pictures;
   DrawList list;
