@@ -30,7 +30,8 @@ Rgba8 OffscreenImage::AtScreen(int x, int y) const {
                 static_cast<std::size_t>(x)];
 }
 
-bool RenderDrawListToImage(const DrawList& list, int width, int height, OffscreenImage& out) {
+bool RenderDrawListToImage(const DrawList& list, int width, int height, OffscreenImage& out,
+                           SolidShapes solids) {
   if (width <= 0 || height <= 0) {
     Log::Error("An offscreen picture needs a positive size");
     return false;
@@ -45,7 +46,7 @@ bool RenderDrawListToImage(const DrawList& list, int width, int height, Offscree
   }
   {
     // The renderer's textures go before the SDL renderer that owns them.
-    SdlRenderer drawer(renderer.get(), GameFontPath());
+    SdlRenderer drawer(renderer.get(), GameFontPath(), solids);
     drawer.Draw(list, GameArea{0, 0, width, height});
     out.width = width;
     out.height = height;

@@ -9,6 +9,7 @@
 
 #include "engine/render/DrawList.hpp"
 #include "engine/render/Texture.hpp"
+#include "engine/sdl/SdlRenderer.hpp"
 
 namespace engine {
 
@@ -22,7 +23,8 @@ struct OffscreenImage {
 };
 
 // False (logged) when SDL cannot make the surface or the renderer.
-bool RenderDrawListToImage(const DrawList& list, int width, int height, OffscreenImage& out);
+bool RenderDrawListToImage(const DrawList& list, int width, int height, OffscreenImage& out,
+                           SolidShapes solids = SolidShapes::Filled);
 // False (logged) when drawing or writing the PNG file fails.
 bool RenderDrawListToPng(const DrawList& list, int width, int height, const std::string& path);
 

@@ -21,6 +21,23 @@ void CopyCorners(const Corners& from, Vec2 (&to)[4]) {
   for (int i = 0; i < 4; ++i) to[i] = from[static_cast<std::size_t>(i)];
 }
 
+CornerPlacement PlacementOf(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  const bool software =
+      SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  return software ? CornerPlacement::WholePixels : CornerPlacement::AsGiven;
+}
+
+// A texel under a tint, cut as SDL's software renderer cuts it when it modulates a texture.
+Uint8 Modulated(Uint8 texel, Uint8 tint) { return static_cast<Uint8>(texel * tint / 255); }
+
+// The colour a texture of one colour shows under a draw's tint.
+SDL_Color Tinted(Rgba8 texel, Color color) {
+  const SDL_Color tint = ToSdlColor(color);
+  return {Modulated(texel.r, tint.r), Modulated(texel.g, tint.g), Modulated(texel.b, tint.b),
+          Modulated(texel.a, tint.a)};
+}
+
 void Clear(SDL_Renderer* renderer, Color color) {
   const SDL_Color c = ToSdlColor(color);
   SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, 255);
@@ -29,8 +46,13 @@ void Clear(SDL_Renderer* renderer, Color color) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::string& fontPath)
-    : renderer_(renderer), fonts_(fontPath), textures_(renderer), texts_(renderer, fonts_) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::string& fontPath, SolidShapes solids)
+    : renderer_(renderer),
+      fillSolids_(solids == SolidShapes::Filled),
+      placement_(PlacementOf(renderer)),
+      fonts_(fontPath),
+      textures_(renderer),
+      texts_(renderer, fonts_) {}
 
 void SdlRenderer::Draw(const DrawList& list, const GameArea& area) {
   SDL_RenderSetViewport(renderer_, nullptr);
@@ -42,7 +64,7 @@ void SdlRenderer::Draw(const DrawList& list, const GameArea& area) {
   SDL_RenderSetClipRect(renderer_, &clip);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   texts_.BeginFrame();
-  batch_.Begin(renderer_, area.height);
+  batch_.Begin(renderer_, area.height, placement_);
   for (const SpriteDrawItem& item : list.sprites()) DrawSprite(item);
   for (const UiDrawItem& item : list.uiItems()) {
     if (item.kind == UiDrawKind::Image) {
@@ -58,21 +80,32 @@ void SdlRenderer::Draw(const DrawList& list, const GameArea& area) {
 
 void SdlRenderer::DrawSprite(const SpriteDrawItem& item) {
   if (item.sprite == nullptr) return;
-  SDL_Texture* texture = textures_.Get(item.sprite->texture());
-  if (texture == nullptr) return;
+  const CachedTexture cached = textures_.Get(item.sprite->texture());
+  if (cached.texture == nullptr) return;
+  if (fillSolids_ && cached.solid &&
+      batch_.AddSolidRect(item.screenCorners, Tinted(*cached.solid, item.color)))
+    return;
   Vec2 corners[4];
   Vec2 uvs[4];
   CopyCorners(item.screenCorners, corners);
   CornersOf(item.sprite->uv(), uvs);
-  batch_.AddQuad(texture, corners, uvs, item.color);
+  batch_.AddQuad(cached.texture, corners, uvs, item.color);
 }
 
 void SdlRenderer::DrawImage(const UiDrawItem& item) {
-  SDL_Texture* texture = item.sprite != nullptr ? textures_.Get(item.sprite->texture()) : nullptr;
-  if (item.sprite != nullptr && texture == nullptr) return;
+  const CachedTexture cached =
+      item.sprite != nullptr ? textures_.Get(item.sprite->texture()) : CachedTexture{};
+  if (item.sprite != nullptr && cached.texture == nullptr) return;
   const Rect uv = item.sprite != nullptr ? item.sprite->uv() : Rect{0, 0, 1, 1};
   BuildFillFan(item.corners, uv, item.fillMethod, item.fillAmount, item.fillReversed, fan_);
-  batch_.AddFan(texture, fan_, item.color);
+  // Four points are the whole image, a bar filled part way, or a round fill at a quarter.
+  const bool solid = item.sprite == nullptr || cached.solid.has_value();
+  if (fillSolids_ && solid && fan_.count == 4) {
+    const SDL_Color color =
+        item.sprite == nullptr ? ToSdlColor(item.color) : Tinted(*cached.solid, item.color);
+    if (batch_.AddSolidRect(std::span<const Vec2, 4>(fan_.positions.data(), 4), color)) return;
+  }
+  batch_.AddFan(cached.texture, fan_, item.color);
 }
 
 void SdlRenderer::DrawText(const UiDrawItem& item) {

@@ -1,15 +1,18 @@
 // The renderer keeps its SDL textures between frames: a texture is uploaded again only
-// when its pixels change, and rasterised texts are reused and bounded.
+// when its pixels change (and is known to be of one colour only while it is), and
+// rasterised texts are reused and bounded.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/sdl/FontLookup.hpp"
 #include "engine/sdl/SdlRenderer.hpp"
+#include "engine/sdl/TextureCache.hpp"
 
 namespace {
 
@@ -61,6 +64,25 @@ TEST_F(SdlRendererCacheTest, AChangedTextureIsUploadedAgain) {
   Draw(list);
   EXPECT_EQ(RedAtCentre(), 0) << "the new pixels are drawn";
   EXPECT_EQ(renderer_->textures().size(), 1u);
+}
+
+TEST_F(SdlRendererCacheTest, ATextureIsKnownToBeOfOneColourOnlyWhileItIs) {
+  engine::SpriteLibrary library;
+  engine::Texture& texture = library.AddTexture("changing", 4, 4);
+  engine::TextureCache cache(sdl_);
+  const engine::Rgba8 red{255, 0, 0, 255};
+  const engine::Rgba8 blue{0, 0, 255, 128};
+  EXPECT_EQ(cache.Get(texture).solid, engine::Rgba8{}) << "a new texture is all clear";
+  texture.Fill(red);
+  EXPECT_EQ(cache.Get(texture).solid, red);
+  texture.SetPixel(3, 3, blue);  // the last pixel, top right
+  EXPECT_EQ(cache.Get(texture).solid, std::nullopt);
+  EXPECT_EQ(cache.Get(texture).solid, std::nullopt) << "as the cache keeps it";
+  texture.Fill(blue);
+  const engine::CachedTexture filled = cache.Get(texture);
+  EXPECT_EQ(filled.solid, blue);
+  EXPECT_NE(filled.texture, nullptr);
+  EXPECT_EQ(cache.size(), 1u);
 }
 
 TEST_F(SdlRendererCacheTest, TextsAreReusedAndTheCacheStaysBounded) {
