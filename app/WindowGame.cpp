@@ -96,6 +96,7 @@ void WindowGame::MakeAssets() {
 int WindowGame::Finish() {
   const std::lock_guard<std::mutex> lock(frameLock_);
   host_.Quit();
+  audio_.StopForExit();  // the store is written: the sound goes silent, the process's end closes it
   return status_;
 }
 

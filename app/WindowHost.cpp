@@ -9,6 +9,7 @@
 #include "engine/core/Application.hpp"
 #include "engine/sdl/DesktopUrlOpener.hpp"
 #include "engine/sdl/QuitSignals.hpp"
+#include "engine/sdl/SdlAudioOutput.hpp"
 #include "engine/sdl/VideoStart.hpp"
 
 namespace app {
@@ -56,7 +57,7 @@ int RunWindow(const WindowOptions& options) {
     WindowGame game(options, *window);
     status = RunLoop(game);
   }
-  SDL_Quit();
+  engine::QuitSdlButAudio();  // the audio device closes with the process, without SDL's waits
   return status;
 }
 
