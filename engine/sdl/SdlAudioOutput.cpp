@@ -55,6 +55,7 @@ std::vector<std::int16_t> DeviceSamplesOf(const AudioClip& clip) {
   const bool isFloat = clip.format() == SampleFormat::Float32;
   SDL_AudioCVT convert;
   std::vector<std::int16_t> samples;
+  if (clip.frameCount() == 0) return samples;
   if (SDL_BuildAudioCVT(&convert, isFloat ? AUDIO_F32SYS : AUDIO_S16SYS, static_cast<Uint8>(clip.channels()),
                         clip.sampleRate(), AUDIO_S16SYS, kChannels, kRate) < 0) {
     return samples;
@@ -73,7 +74,7 @@ std::vector<std::int16_t> DeviceSamplesOf(const AudioClip& clip) {
   const std::size_t converted = convert.needed != 0 ? static_cast<std::size_t>(convert.len_cvt) : bytes;
   // Whole frames only, so a voice never ends between its left and its right sample.
   samples.resize(converted / sizeof(std::int16_t) / kChannels * kChannels);
-  std::memcpy(samples.data(), buffer.data(), samples.size() * sizeof(std::int16_t));
+  if (!samples.empty()) std::memcpy(samples.data(), buffer.data(), samples.size() * sizeof(std::int16_t));
   return samples;
 }
 
