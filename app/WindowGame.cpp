@@ -150,6 +150,9 @@ int WindowGame::Finish() {
   const std::lock_guard<std::mutex> lock(frameLock_);
   host_.Quit();
   trace_.ExitPhase("store saved");
+  // The store is written: the sound goes silent, and the process's end closes the device.
+  if (audio_) audio_->StopForExit();
+  trace_.ExitPhase("sound stopped");
   return status_;
 }
 

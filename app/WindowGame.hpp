@@ -91,7 +91,7 @@ class WindowGame {
   std::unique_ptr<GameAssets> assets_;
   // Outlives the host, which may play while it closes. Opened after the first frame:
   // finding the sound device can take a tenth of a second, and the boot screen is silent.
-  StartupExitPhaseEnd soundClosed_{trace_, "sound device closed"};
+  StartupExitPhaseEnd soundFreed_{trace_, "sound output freed"};
   std::optional<engine::SdlAudioOutput> audio_;
   StartupExitPhaseEnd worldClosed_{trace_, "world and renderer closed"};
   engine::HeadlessHost host_;

@@ -11,6 +11,7 @@
 #include "engine/core/Application.hpp"
 #include "engine/sdl/DesktopUrlOpener.hpp"
 #include "engine/sdl/QuitSignals.hpp"
+#include "engine/sdl/SdlAudioOutput.hpp"
 #include "engine/sdl/VideoStart.hpp"
 
 namespace app {
@@ -78,7 +79,7 @@ int RunWindow(const WindowOptions& options) {
     window.reset();
     trace.ExitPhase("window closed");
   }
-  SDL_Quit();
+  engine::QuitSdlButAudio();  // the audio device closes with the process, without SDL's waits
   trace.ExitPhase("video stopped");
   return status;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The game in a desktop window: a portrait window (about 540 × 960, resizable, full
-// density), the game letterboxed to 9:16 inside it, sound through SDL_mixer when there
+// density), the game letterboxed to 9:16 inside it, sound through SDL's audio when there
 // is a device, the store in the data folder. Mouse and touch drive the pointer;
 // Escape and the device back button are the back key. What one frame does is
 // WindowGame's; the loop sleeps out each frame's period.

@@ -1,11 +1,10 @@
 // The platform's floor for start-up figures: what any game of this kind does before
 // its first picture, and nothing of this game's own. SDL's video and a window like the
-// game's, the sound device through SDL_mixer, the game's font found through fontconfig
-// as the game finds it and opened with SDL_ttf, one line of text drawn, one frame
-// presented; then it quits.
+// game's, the sound device opened through SDL's audio as the game opens it (playing
+// silence), the game's font found through fontconfig as the game finds it and opened
+// with SDL_ttf, one line of text drawn, one frame presented; then it quits.
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
@@ -32,6 +31,22 @@ std::string FontFile() {
     path = reinterpret_cast<const char*>(file);
   if (match != nullptr) FcPatternDestroy(match);
   return path;
+}
+
+void PlaySilence(void*, Uint8* stream, int bytes) { SDL_memset(stream, 0, static_cast<size_t>(bytes)); }
+
+// 16-bit stereo at 44100 Hz in buffers of 1024 frames, the game's format; 0: no device.
+SDL_AudioDeviceID OpenSoundDevice() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
+  SDL_AudioSpec wanted{};
+  wanted.freq = 44100;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = 2;
+  wanted.samples = 1024;
+  wanted.callback = &PlaySilence;
+  const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  if (device != 0) SDL_PauseAudioDevice(device, 0);
+  return device;
 }
 
 void DrawLine(SDL_Renderer* renderer, TTF_Font* font) {
@@ -61,9 +76,8 @@ int main(int, char**) {
     SDL_Quit();
     return 1;
   }
-  const bool sound =
-      SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
-  if (!sound) std::fprintf(stderr, "no sound: %s\n", SDL_GetError());
+  const SDL_AudioDeviceID sound = OpenSoundDevice();
+  if (sound == 0) std::fprintf(stderr, "no sound: %s\n", SDL_GetError());
   const std::string fontFile = FontFile();
   TTF_Font* font = TTF_Init() == 0 && !fontFile.empty() ? TTF_OpenFont(fontFile.c_str(), 48) : nullptr;
   if (font == nullptr) std::fprintf(stderr, "no font: %s\n", fontFile.c_str());
@@ -75,7 +89,7 @@ int main(int, char**) {
   floor_kit::QuitAsked();
   if (font != nullptr) TTF_CloseFont(font);
   TTF_Quit();
-  if (sound) Mix_CloseAudio();
+  if (sound != 0) SDL_CloseAudioDevice(sound);
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
   SDL_Quit();

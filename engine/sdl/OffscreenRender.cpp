@@ -1,7 +1,7 @@
 #include "engine/sdl/OffscreenRender.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
 #include <memory>
 #include <optional>
@@ -63,10 +63,15 @@ bool RenderDrawListToImage(const DrawList& list, int width, int height, Offscree
 bool RenderDrawListToPng(const DrawList& list, int width, int height, const std::string& path) {
   OffscreenImage image;
   if (!RenderDrawListToImage(list, width, height, image)) return false;
-  std::unique_ptr<SDL_Surface, SurfaceDeleter> surface(SDL_CreateRGBSurfaceWithFormatFrom(
-      image.pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32));
-  if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
-    Log::Error("Cannot write the picture " + path + ": " + SDL_GetError());
+  // The rows as SDL read them, eight bits a channel in R, G, B, A order: libpng's own
+  // RGBA layout, written straight to the file.
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  png.width = static_cast<png_uint_32>(width);
+  png.height = static_cast<png_uint_32>(height);
+  png.format = PNG_FORMAT_RGBA;
+  if (png_image_write_to_file(&png, path.c_str(), 0, image.pixels.data(), width * 4, nullptr) == 0) {
+    Log::Error("Cannot write the picture " + path + ": " + png.message);
     return false;
   }
   return true;

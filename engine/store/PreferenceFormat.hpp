@@ -2,7 +2,10 @@
 // The text layout of the preferences file, kept apart from the disk work so it
 // can be checked on plain strings.
 //
-//   {"format":"twofold-prefs","version":1,"values":{"Setting_KeyCoin":50,"Name":"text"}}
+//   {"format":"twofold-prefs","values":{"Name":"text","Setting_KeyCoin":50},"version":1}
+//
+// written with one member per line, the values in the order of their names; a file
+// is read whatever the order of its members.
 //
 // Integers are JSON integers, texts are JSON strings. A file is accepted when it
 // is a JSON object with exactly this "format" marker, "version" 1 and a "values"

@@ -8,7 +8,7 @@ TWOFOLD_PACKAGES=(
   g++ cmake make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
+  libsdl2-dev libsdl2-ttf-dev libpng-dev
   libfontconfig-dev fonts-dejavu-core
   xvfb xauth xdotool imagemagick
   clang-format

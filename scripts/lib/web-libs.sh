@@ -1,4 +1,4 @@
-# Builds the C libraries the web build links (SDL2, FreeType, SDL2_ttf, SDL2_mixer) for
+# Builds the C libraries the web build links (SDL2, FreeType, SDL2_ttf) for
 # WebAssembly from Debian's own source packages, once, into a prefix the web build
 # reuses. emscripten's ports would download their sources from the network instead.
 # Source it after common.sh; it defines functions only.
@@ -8,10 +8,10 @@
 TWOFOLD_WEB_PACKAGES=(emscripten googletest dpkg-dev xz-utils fonttools fonts-dejavu-core cmake nlohmann-json3-dev nodejs chromium)
 
 # The source packages, in the order they build (each needs the ones before it).
-TWOFOLD_WEB_SOURCES=(libsdl2 freetype libsdl2-ttf libsdl2-mixer)
+TWOFOLD_WEB_SOURCES=(libsdl2 freetype libsdl2-ttf)
 
 # Bumped whenever the options below change, so that an old prefix is rebuilt.
-TWOFOLD_WEB_LIBS_RECIPE=4
+TWOFOLD_WEB_LIBS_RECIPE=5
 
 # web_libs_dir ROOT: the folder of the prebuilt libraries (TWOFOLD_WEB_LIBS when set, to
 # try other library options beside the usual build/web-libs).
@@ -115,11 +115,10 @@ build_web_libs() {
   rm -rf "$prefix" "$dir/build" "$dir/src"
   mkdir -p "$dir/build"
   fetch_web_sources "$dir"
-  local sdl freetype ttf mixer
+  local sdl freetype ttf
   sdl=$(unpack_web_source "$dir" libsdl2)
   freetype=$(unpack_web_source "$dir" freetype)
   ttf=$(unpack_web_source "$dir" libsdl2-ttf)
-  mixer=$(unpack_web_source "$dir" libsdl2-mixer)
 
   # The game uses video, rendering, events, timers and audio; the rest stays out. Its
   # surfaces are 32-bit RGBA: no palettes, run-length or YUV pictures, and no character
@@ -142,15 +141,6 @@ build_web_libs() {
   echo "   SDL2_ttf"
   web_cmake_library "$ttf" "$dir/build/ttf" "$prefix" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF \
     -DSDL2TTF_HARFBUZZ=OFF
-
-  # Mixer plays the game's own WAV clips as chunks and nothing else: no music, not even
-  # streamed WAV.
-  echo "   SDL2_mixer"
-  local formats=()
-  local format
-  for format in CMD FLAC MOD MP3 MIDI OPUS VORBIS; do formats+=("-DSDL2MIXER_$format=OFF"); done
-  web_cmake_library "$mixer" "$dir/build/mixer" "$prefix" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF \
-    -DSDL2MIXER_WAVE=OFF "${formats[@]}"
 
   # The JSON library is headers only; the system's copy is used, but from inside the
   # prefix, so that no other system header reaches the web compiler.

@@ -3,6 +3,7 @@
 // inside their rectangle on the side their alignment asks for.
 
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <functional>
 #include <string>
@@ -166,21 +167,29 @@ TEST(OffscreenRendererTest, TextsDrawInsideTheirRectangleOnTheAlignedSide) {
   }
 }
 
-TEST(OffscreenRendererTest, APngIsWritten) {
+// A screenshot is a PNG that reads back to exactly the picture drawn, alpha included.
+TEST(OffscreenRendererTest, APngHoldsThePictureDrawn) {
   DrawList list;
   list.SetClearColor(kClear);
+  AddImage(list, Box(4, 4, 30, 20), Color{1, 0, 0, 1});
+  AddImage(list, Box(20, 10, 60, 50), Color{0, 1, 0, 0.5f});
+  const engine::OffscreenImage drawn = Render(list);
   const std::string path = ::testing::TempDir() + "twofold-offscreen.png";
   std::remove(path.c_str());
   ASSERT_TRUE(engine::RenderDrawListToPng(list, kSize, kSize, path));
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  ASSERT_NE(file, nullptr);
-  unsigned char signature[8] = {};
-  EXPECT_EQ(std::fread(signature, 1, sizeof signature, file), sizeof signature);
-  std::fclose(file);
-  EXPECT_EQ(signature[1], 'P');
-  EXPECT_EQ(signature[2], 'N');
-  EXPECT_EQ(signature[3], 'G');
+
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  ASSERT_NE(png_image_begin_read_from_file(&png, path.c_str()), 0) << png.message;
+  EXPECT_EQ(png.width, static_cast<png_uint_32>(kSize));
+  EXPECT_EQ(png.height, static_cast<png_uint_32>(kSize));
+  png.format = PNG_FORMAT_RGBA;
+  std::vector<Rgba8> read(static_cast<std::size_t>(kSize) * kSize);
+  ASSERT_NE(png_image_finish_read(&png, nullptr, read.data(), kSize * 4, nullptr), 0) << png.message;
+  EXPECT_TRUE(read == drawn.pixels);
+  EXPECT_EQ(read.front(), kClearPixel) << "the top-left corner";
   std::remove(path.c_str());
+
   const engine::LogCapture log;
   EXPECT_FALSE(engine::RenderDrawListToPng(list, kSize, kSize, "/nonexistent-folder/x.png"));
   EXPECT_TRUE(log.Contains("Cannot write the picture /nonexistent-folder/x.png"));

@@ -3,7 +3,6 @@
 // pauses and saves, and a click in window coordinates presses the button under it.
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -195,8 +194,9 @@ TEST_F(WindowHostTest, ASoundAskedForBeforeTheDeviceIsOpenIsSilentAndALaterOnePl
       return;
     }
     if (playingAfterQueuedStart < 0 && audio->pendingCount() == 0) {
-      deviceLater = dynamic_cast<engine::SdlAudioOutput*>(audio->output()) != nullptr;
-      playingAfterQueuedStart = Mix_Playing(-1);
+      const auto* device = dynamic_cast<engine::SdlAudioOutput*>(audio->output());
+      deviceLater = device != nullptr;
+      if (device != nullptr) playingAfterQueuedStart = device->soundingVoices();
     }
   });
   EXPECT_FALSE(deviceAtFirst) << "the device was open before the first frame";
@@ -241,8 +241,9 @@ TEST_F(WindowHostTest, TheTraceTellsThePhasesOfTheStartAndTheWayOutInOrder) {
       "startup: battle shown",
       "exit: quit asked (steady clock",
       "exit: store saved",
+      "exit: sound stopped",
       "exit: world and renderer closed",
-      "exit: sound device closed",
+      "exit: sound output freed",
       "exit: pictures and sounds freed",
       "exit: window closed",
       "exit: video stopped",

@@ -54,7 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedCase{"InvalidUtf8", Document("{\"name\":\"\xC3\x28\"}")},
         RejectedCase{"NulBytes", std::string("{\"format\0\0\0", 12)},
         RejectedCase{"DeepNesting", std::string(100000, '[') + std::string(100000, ']')},
-        RejectedCase{"HugeNumber", Document(R"({"coins":1e999999})")}),
+        RejectedCase{"HugeNumber", Document(R"({"coins":1e999999})")},
+        RejectedCase{"FormatAsObject", R"({"format":{"name":"twofold-prefs"},"version":1,"values":{}})"},
+        RejectedCase{"FormatAsList", R"({"format":["twofold-prefs"],"version":1,"values":{}})"},
+        RejectedCase{"VersionAsList", R"({"format":"twofold-prefs","version":[1],"values":{}})"},
+        RejectedCase{"LaterValuesNotAnObject", Document(R"({"coins":5},"values":[1])")}),
     store_test::CaseName());
 
 struct EntryCase {
@@ -96,6 +100,67 @@ INSTANTIATE_TEST_SUITE_P(
                       EntryCase{"Null", "null", false, {}}, EntryCase{"Array", "[1]", false, {}},
                       EntryCase{"Object", R"({"a":1})", false, {}}),
     store_test::CaseName());
+
+// Files written by earlier versions of the game must stay byte for byte what this one
+// writes for the same values.
+TEST(StoreFormat, WritesTheLayoutItHasAlwaysWritten) {
+  PreferenceMap values;
+  values["Setting_KeyCoin"] = std::int32_t{50};
+  values["Name"] = std::string("Ada");
+  EXPECT_EQ(EncodePreferences(values),
+            "{\n\t\"format\": \"twofold-prefs\",\n\t\"values\": {\n\t\t\"Name\": \"Ada\",\n\t\t"
+            "\"Setting_KeyCoin\": 50\n\t},\n\t\"version\": 1\n}\n");
+  EXPECT_EQ(EncodePreferences({}),
+            "{\n\t\"format\": \"twofold-prefs\",\n\t\"values\": {},\n\t\"version\": 1\n}\n");
+}
+
+// As in a JSON tree, the last of several entries (or "values") of one name counts.
+TEST(StoreFormat, ALaterEntryOfTheSameNameReplacesAnEarlierOne) {
+  const struct {
+    const char* name;
+    std::string text;
+    PreferenceMap values;
+    std::size_t skipped;
+  } cases[] = {
+      {"kept after kept", Document(R"({"a":1,"a":"two"})"), {{"a", std::string("two")}}, 0},
+      {"kept after skipped", Document(R"({"a":1.5,"b":1,"a":2})"), {{"a", 2}, {"b", 1}}, 0},
+      {"skipped after kept", Document(R"({"a":2,"b":1,"a":[2]})"), {{"b", 1}}, 1},
+      {"a later values",
+       R"({"format":"twofold-prefs","values":{"a":1,"b":true},"version":1,"values":{"c":3}})",
+       {{"c", 3}},
+       0},
+      {"members of no interest",
+       R"({"x":{"a":1},"format":"twofold-prefs","y":[{"b":2}],"version":1,)"
+       R"("values":{"c":3},"z":"w"})",
+       {{"c", 3}},
+       0},
+  };
+  for (const auto& c : cases) {
+    const auto decoded = DecodePreferences(c.text);
+    ASSERT_TRUE(decoded.has_value()) << c.name;
+    EXPECT_EQ(decoded->values, c.values) << c.name;
+    EXPECT_EQ(decoded->skippedEntries, c.skipped) << c.name;
+  }
+}
+
+// Every entry read in one pass: a store of any size loads as quickly as its text is
+// read, however many members the file holds (values, or anything else at its top).
+TEST(StoreFormat, AHundredThousandEntriesReadBackWhole) {
+  PreferenceMap values;
+  std::string junk;
+  for (int i = 0; i < 100000; ++i) {
+    values["key" + std::to_string(i)] = i % 2 == 0 ? PreferenceValue(i) : PreferenceValue(std::to_string(i));
+    junk += ",\"junk" + std::to_string(i) + "\":" + std::to_string(i);
+  }
+  const std::string text = EncodePreferences(values);
+  const auto decoded = DecodePreferences(text);
+  ASSERT_TRUE(decoded.has_value());
+  EXPECT_EQ(decoded->values, values);
+  const auto withJunk =
+      DecodePreferences(R"({"format":"twofold-prefs","version":1,"values":{"a":1})" + junk + "}");
+  ASSERT_TRUE(withJunk.has_value());
+  EXPECT_EQ(withJunk->values, (PreferenceMap{{"a", 1}}));
+}
 
 TEST(StoreFormat, SkippedEntriesAreCountedTogether) {
   const auto decoded = DecodePreferences(Document(R"({"a":true,"b":1.5,"c":"ok","d":null})"));
@@ -155,7 +220,7 @@ TEST(StoreFormat, WritesIntsAsJsonIntegersAndTextsAsJsonStrings) {
   PreferenceMap values;
   values["Setting_KeyCoin"] = std::int32_t{50};
   values["Setting_KeyName"] = std::string("50");
-  const nlohmann::json root = nlohmann::json::parse(EncodePreferences(values));
+  const nlohmann::ordered_json root = nlohmann::ordered_json::parse(EncodePreferences(values));
 
   EXPECT_EQ(root.at("format"), "twofold-prefs");
   EXPECT_EQ(root.at("version"), 1);
