@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/core/ComponentKind.hpp"
 #include "engine/core/Routine.hpp"
 
 namespace engine {
@@ -32,7 +33,7 @@ class CloneMap;
 class Component {
  public:
   Component() = default;
-  Component(const Component& other) : enabled_(other.enabled_) {}
+  Component(const Component& other) : enabled_(other.enabled_), kinds_(other.kinds_) {}
   Component& operator=(const Component&) = delete;
   virtual ~Component() = default;
 
@@ -43,6 +44,8 @@ class Component {
   void SetEnabled(bool value);
   // Enabled, and its object active in the hierarchy.
   bool isActiveAndEnabled() const { return live_; }
+  // The engine kinds this component is (ComponentKind.hpp).
+  ComponentKinds kinds() const { return kinds_; }
 
   // Starts a routine owned by this component. Its first step runs inside this call.
   // Refused (with a warning) when the object is not active in the hierarchy.
@@ -54,6 +57,9 @@ class Component {
   virtual void RemapReferences(const CloneMap&) {}
 
  protected:
+  // For the constructors of the engine's kinded types.
+  void AddKind(ComponentKinds kind) { kinds_ |= kind; }
+
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
@@ -73,6 +79,7 @@ class Component {
   bool started_ = false;
   bool startQueued_ = false;
   bool live_ = false;  // the last OnEnable/OnDisable delivered was OnEnable
+  ComponentKinds kinds_ = component_kind::kNone;
   std::int32_t updateIndex_ = -1;
 };
 

@@ -58,6 +58,9 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   const Vec3 worldPosition = position();
   const float worldRotation = rotationZ();
   const Vec3 worldScale = lossyScale();
+  // Its drawn components move in tree order; those it starts or stops drawing tell the
+  // world themselves.
+  if (inHierarchy_) world_.ForgetDrawnOrder();
   DetachFromParent();
   parent_ = newParent;
   (newParent != nullptr ? newParent->children_ : world_.roots_).push_back(this);
@@ -80,7 +83,9 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
 void GameObject::SetAsLastSibling() {
   std::vector<GameObject*>& siblings = parent_ != nullptr ? parent_->children_ : world_.roots_;
   const auto it = std::find(siblings.begin(), siblings.end(), this);
-  if (it != siblings.end()) std::rotate(it, it + 1, siblings.end());
+  if (it == siblings.end() || it + 1 == siblings.end()) return;
+  std::rotate(it, it + 1, siblings.end());
+  if (inHierarchy_) world_.ForgetDrawnOrder();
 }
 
 GameObject* GameObject::FindChild(std::string_view childName) const {

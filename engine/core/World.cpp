@@ -45,6 +45,7 @@ World::World() : routines_(*this), scenes_(*this) {
   startBatch_.reserve(256);
   destroyQueue_.reserve(64);
   delayedDestroys_.reserve(64);
+  drawn_.reserve(1024);
 }
 
 World::~World() {
@@ -176,6 +177,7 @@ GameObject* World::FindObject(std::string_view name) const {
 // --- lifecycle -----------------------------------------------------------------------
 
 void World::OnComponentAttached(GameObject& object, Component& component) {
+  object.kinds_ |= component.kinds_;
   component.updateIndex_ = static_cast<std::int32_t>(updateList_.size());
   updateList_.push_back(&component);
   if (lifecycleSuspended_ > 0 || !object.inHierarchy_) return;
@@ -229,6 +231,7 @@ void World::SyncComponent(Component& component) {
   const bool should = component.owner_->inHierarchy_ && component.enabled_ && component.awoken_;
   if (should == component.live_) return;
   component.live_ = should;
+  if ((component.kinds_ & component_kind::kDrawn) != 0) ForgetDrawnOrder();
   if (should) {
     if (!component.started_ && !component.startQueued_) {
       component.startQueued_ = true;
@@ -341,6 +344,8 @@ void World::SendOnDestroy(GameObject& object) {
 }
 
 void World::ForgetComponent(Component& component) {
+  // Freed while still live (a callback woke it again while it was being destroyed).
+  if (component.live_ && (component.kinds_ & component_kind::kDrawn) != 0) ForgetDrawnOrder();
   if (component.updateIndex_ >= 0) {
     updateList_[static_cast<std::size_t>(component.updateIndex_)] = nullptr;
     updateListHasHoles_ = true;
@@ -380,6 +385,29 @@ void World::UnloadScreenObjects() {
     if (!root->survivesLoad_) leaving.push_back(root);
   }
   for (GameObject* root : leaving) DestroyNow(*root);
+}
+
+// --- what is drawn --------------------------------------------------------------------
+
+const std::vector<Component*>& World::DrawnInTreeOrder() const {
+  if (!drawnValid_) {
+    drawn_.clear();
+    for (const GameObject* root : roots_) CollectDrawn(*root);
+    drawnValid_ = true;
+    ++drawnWalks_;
+  }
+  return drawn_;
+}
+
+void World::CollectDrawn(const GameObject& object) const {
+  if (!object.inHierarchy_) return;
+  if ((object.kinds_ & component_kind::kDrawn) != 0) {
+    for (const auto& component : object.components_) {
+      if (component->live_ && (component->kinds_ & component_kind::kDrawn) != 0)
+        drawn_.push_back(component.get());
+    }
+  }
+  for (const GameObject* child : object.children_) CollectDrawn(*child);
 }
 
 // --- app lifecycle -------------------------------------------------------------------

@@ -17,6 +17,15 @@
 //
 // Destroy never frees during a frame: the object stays usable (isBeingDestroyed())
 // until the end of the frame. Handles (ObjectHandle) resolve to nullptr once freed.
+//
+// Tree order: top-level objects in order, each object before its children, an object's
+// components in the order they were added; inactive subtrees, templates and disabled
+// components are left out. The world keeps its live components of the drawn kinds
+// (ComponentKind.hpp) in that order for the draw list, so a frame finds its sprites and
+// canvases without walking the tree: the list is walked for again only after something
+// that can change it (an active object moved or reordered, a drawn component enabled,
+// disabled, activated, deactivated or destroyed). It never holds a component that has
+// stopped being live: every such change empties it first.
 
 #include <cstdint>
 #include <memory>
@@ -108,6 +117,13 @@ class World {
   GameObject* FindObject(std::string_view name) const;
   std::size_t objectCount() const { return liveObjects_; }
 
+  // --- what is drawn (see "Tree order" above)
+  // The live sprites, particle effects and screen overlays, in tree order. Valid until
+  // the next change of the hierarchy.
+  const std::vector<Component*>& DrawnInTreeOrder() const;
+  // Counts the changes that made the list be walked for again.
+  std::uint64_t drawnWalks() const { return drawnWalks_; }
+
   // --- frame
   void RunFrame(float unscaledStep);
   void AddFrameSystem(FrameSystem& system);
@@ -122,6 +138,7 @@ class World {
   InputState& input() { return input_; }
   RandomSource& random() { return random_; }
   ScreenInfo& screen() { return screen_; }
+  const ScreenInfo& screen() const { return screen_; }
   RoutineScheduler& routines() { return routines_; }
   SceneManager& scenes() { return scenes_; }
 
@@ -161,6 +178,11 @@ class World {
   void SyncSubtree(GameObject& object);
   template <class Fn>
   void ForEachLiveComponent(GameObject& object, Fn& fn);
+  void ForgetDrawnOrder() {
+    drawnValid_ = false;
+    drawn_.clear();
+  }
+  void CollectDrawn(const GameObject& object) const;
 
   TimeState time_;
   InputState input_;
@@ -181,6 +203,9 @@ class World {
   std::vector<DelayedDestroy> delayedDestroys_;
   std::vector<FrameSystem*> systems_;
   int lifecycleSuspended_ = 0;  // > 0 while a screen is being built
+  mutable std::vector<Component*> drawn_;
+  mutable bool drawnValid_ = false;
+  mutable std::uint64_t drawnWalks_ = 0;
 };
 
 }  // namespace engine

@@ -81,7 +81,7 @@ class DrawList {
   void SortSprites();
 
  private:
-  friend void BuildDrawList(World& world, DrawList& list);
+  friend void BuildDrawList(const World& world, DrawList& list);
 
   std::optional<Color> clearColor_;
   std::vector<SpriteDrawItem> sprites_;
@@ -90,6 +90,6 @@ class DrawList {
 };
 
 // Fills `list` with what `world` shows this frame (see the top of this file).
-void BuildDrawList(World& world, DrawList& list);
+void BuildDrawList(const World& world, DrawList& list);
 
 }  // namespace engine

@@ -21,7 +21,7 @@ std::uint64_t NextEffectSeed() {
 
 ParticleEffect::OwnRandom::OwnRandom() : source(NextEffectSeed()) {}
 
-ParticleEffect::ParticleEffect() : pool_(kDefaultCapacity) {}
+ParticleEffect::ParticleEffect() : pool_(kDefaultCapacity) { AddKind(component_kind::kParticleEffect); }
 
 void ParticleEffect::SetCapacity(int capacity) {
   pool_.assign(static_cast<std::size_t>(std::max(capacity, 0)), Particle{});

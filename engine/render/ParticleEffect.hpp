@@ -100,4 +100,9 @@ class ParticleEffect : public Cloneable<ParticleEffect> {
   OwnRandom random_;
 };
 
+template <>
+struct ComponentKindOf<ParticleEffect> {
+  static constexpr ComponentKinds value = component_kind::kParticleEffect;
+};
+
 }  // namespace engine
