@@ -22,6 +22,10 @@ namespace {
 constexpr engine::Vec3 kHighBoard{0, 40, 0};
 constexpr std::size_t kFramesBeforeLift = 3600;
 
+// A chain of six takes about 130 frames; one that runs far longer has stopped (a
+// level-up or a dialog pausing the game), which would time something else.
+constexpr std::size_t kFramesOfAStoppedChain = 1000;
+
 const GameAssets& Assets() {
   static const std::unique_ptr<GameAssets> assets = GameAssets::Build();
   return *assets;
@@ -52,7 +56,10 @@ std::unique_ptr<engine::HeadlessHost> StartSinkingBoard(int rows) {
       Place(row, col, 2 << ((row + col) % 2 + 2 * (row % 3)));
   }
   BattleCtrl::Instance()->boardTrans->SetPosition(kHighBoard);
-  host->Frames(60);
+  for (int i = 0; i < 60; ++i) {
+    host->Frame();
+    benchmark::DoNotOptimize(host->drawList().sprites().size());  // the list's buffers grow now
+  }
   return host;
 }
 
@@ -107,7 +114,12 @@ void MergeChainOfSixSteps(benchmark::State& state) {
     state.ResumeTiming();
     const std::size_t before = testing_support::TotalAllocations();
     StartChain(landed);
-    while (BattleCtrl::Instance()->curGameState == GameSate::ProcessingInput) {
+    for (std::size_t chainFrames = 0; BattleCtrl::Instance()->curGameState == GameSate::ProcessingInput;
+         ++chainFrames) {
+      if (chainFrames == kFramesOfAStoppedChain) {
+        state.SkipWithError("a merge chain did not end");
+        return;
+      }
       host->Frame();
       ++frames;
     }
@@ -120,35 +132,39 @@ void MergeChainOfSixSteps(benchmark::State& state) {
   state.counters["frames_per_chain"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
 }
 
-// One frame of a running merge chain per iteration: a new chain (on a new screen, not
-// timed) starts whenever the last one is over. The first chain of a screen warms its
-// pools and buffers, so chains are timed from the second one on.
+// One frame of a running merge chain per iteration. Each chain runs on a screen of its
+// own (made while the timer stands still) after a first chain there has warmed the
+// screen's pools and buffers, so a level-up never stops one.
 void MergeChainFrame(benchmark::State& state) {
   std::unique_ptr<engine::HeadlessHost> host;
-  std::size_t allocations = 0, frames = 0, chains = 0;
+  std::size_t allocations = 0, frames = 0, chains = 0, framesOfChain = 0;
   auto chainRunning = [] { return BattleCtrl::Instance()->curGameState == GameSate::ProcessingInput; };
-  auto newChain = [&] {
-    if (host == nullptr) {
-      host = StartBattle();
-      StartChain(PrepareChainOfSix());
-      while (chainRunning()) host->Frame();
-    }
+  auto newScreenAndChain = [&] {
+    host.reset();
+    host = StartBattle();
+    StartChain(PrepareChainOfSix());
+    while (chainRunning()) host->Frame();
     StartChain(PrepareChainOfSix());
     ++chains;
+    framesOfChain = 0;
   };
   for (auto _ : state) {
     if (host == nullptr || !chainRunning()) {
       state.PauseTiming();
-      newChain();
+      newScreenAndChain();
       state.ResumeTiming();
     }
     const std::size_t before = testing_support::TotalAllocations();
     host->Frame();
     allocations += testing_support::TotalAllocations() - before;
     ++frames;
+    if (++framesOfChain == kFramesOfAStoppedChain) {
+      state.SkipWithError("a merge chain did not end");
+      break;
+    }
   }
   Report(state, allocations, frames);
-  state.counters["chains"] = static_cast<double>(chains);
+  state.counters["frames_per_chain"] = static_cast<double>(frames) / static_cast<double>(chains ? chains : 1);
 }
 
 BENCHMARK(BattleFrameWith35Blocks)->Unit(benchmark::kMicrosecond);

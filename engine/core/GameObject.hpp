@@ -85,6 +85,14 @@ class GameObject {
   float rotationZ() const;
   void SetRotationZ(float worldDegrees);
   Vec3 lossyScale() const;
+  // The three world values at once, for code that wants more than one: one walk up the
+  // parents instead of one per value (and per level, for the position).
+  struct WorldPose {
+    Vec3 position;
+    float rotationZ = 0;
+    Vec3 scale = Vec3::One();
+  };
+  WorldPose worldPose() const;
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
 

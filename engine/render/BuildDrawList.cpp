@@ -10,31 +10,30 @@ namespace engine {
 
 namespace {
 
-void AppendSpriteRenderer(const SpriteRenderer& renderer, const Camera& camera, std::uint32_t& treeOrder,
+void AppendSpriteRenderer(const SpriteRenderer& renderer, const CameraView& camera, std::uint32_t& treeOrder,
                           DrawList& list) {
   if (renderer.sprite == nullptr || renderer.color().a <= 0) return;
-  const GameObject& object = renderer.gameObject();
-  const Vec3 scale = object.lossyScale();
+  const GameObject::WorldPose pose = renderer.gameObject().worldPose();
   SpriteDrawItem& item = list.AddSprite();
   item.sprite = renderer.sprite;
   item.color = renderer.color();
   item.sortingLayer = renderer.sortingLayerIndex();
   item.sortingOrder = renderer.sortingOrder;
   item.treeOrder = treeOrder++;
-  PlaceSpriteQuad(
-      {object.position(), object.rotationZ(), scale.xy(), renderer.size(), renderer.sprite->pivot()}, camera,
-      item);
+  PlaceSpriteQuad({pose.position, pose.rotationZ, pose.scale.xy(), renderer.size(), renderer.sprite->pivot()},
+                  camera, item);
 }
 
 // The world keeps what draws in tree order, so the sort's last tie-break is the count.
 void AppendWorldSprites(const World& world, const Camera& camera, DrawList& list) {
+  const CameraView view = camera.view();
   std::uint32_t treeOrder = 0;
   for (const Component* component : world.DrawnInTreeOrder()) {
     const ComponentKinds kinds = component->kinds();
     if ((kinds & component_kind::kSpriteRenderer) != 0) {
-      AppendSpriteRenderer(*static_cast<const SpriteRenderer*>(component), camera, treeOrder, list);
+      AppendSpriteRenderer(*static_cast<const SpriteRenderer*>(component), view, treeOrder, list);
     } else if ((kinds & component_kind::kParticleEffect) != 0) {
-      static_cast<const ParticleEffect*>(component)->AppendSprites(camera, treeOrder, list);
+      static_cast<const ParticleEffect*>(component)->AppendSprites(view, treeOrder, list);
     }
   }
   list.SortSprites();

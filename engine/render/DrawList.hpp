@@ -83,10 +83,20 @@ class DrawList {
  private:
   friend void BuildDrawList(const World& world, DrawList& list);
 
+  // What the sort compares, small beside a whole item; `index` is the item's place before it.
+  struct SortKey {
+    int sortingLayer;
+    int sortingOrder;
+    std::uint32_t treeOrder;
+    std::uint32_t index;
+  };
+
   std::optional<Color> clearColor_;
   std::vector<SpriteDrawItem> sprites_;
   std::vector<UiDrawItem> ui_;
   std::vector<OverlayEntry> overlays_;  // the canvases of the frame, while building
+  std::vector<SortKey> sortKeys_;       // while sorting
+  std::vector<SpriteDrawItem> sorted_;  // while sorting: the items in their new order
 };
 
 // Fills `list` with what `world` shows this frame (see the top of this file).
