@@ -63,7 +63,9 @@ class Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
+  // The base version also tells the world that this type has no Update of its own, so
+  // the frame stops calling it.
+  virtual void Update() { updatesNothing_ = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -78,7 +80,8 @@ class Component {
   bool awoken_ = false;
   bool started_ = false;
   bool startQueued_ = false;
-  bool live_ = false;  // the last OnEnable/OnDisable delivered was OnEnable
+  bool live_ = false;            // the last OnEnable/OnDisable delivered was OnEnable
+  bool updatesNothing_ = false;  // its Update is the base one
   ComponentKinds kinds_ = component_kind::kNone;
   std::int32_t updateIndex_ = -1;
 };

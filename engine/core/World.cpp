@@ -41,6 +41,7 @@ void CloneMap::Remap(GameObject*& object) const {
 World::World() : routines_(*this), scenes_(*this) {
   g_current = this;
   updateList_.reserve(1024);
+  updateRuns_.reserve(1024);
   startQueue_.reserve(256);
   startBatch_.reserve(256);
   destroyQueue_.reserve(64);
@@ -180,6 +181,7 @@ void World::OnComponentAttached(GameObject& object, Component& component) {
   object.kinds_ |= component.kinds_;
   component.updateIndex_ = static_cast<std::int32_t>(updateList_.size());
   updateList_.push_back(&component);
+  updateRuns_.push_back(0);
   if (lifecycleSuspended_ > 0 || !object.inHierarchy_) return;
   component.awoken_ = true;
   component.Awake();
@@ -231,6 +233,7 @@ void World::SyncComponent(Component& component) {
   const bool should = component.owner_->inHierarchy_ && component.enabled_ && component.awoken_;
   if (should == component.live_) return;
   component.live_ = should;
+  RefreshUpdateRun(component);
   if ((component.kinds_ & component_kind::kDrawn) != 0) ForgetDrawnOrder();
   if (should) {
     if (!component.started_ && !component.startQueued_) {
@@ -280,6 +283,7 @@ void World::RunPendingStarts() {
       component->startQueued_ = false;
       if (component->live_ && !component->started_) {
         component->started_ = true;
+        RefreshUpdateRun(*component);
         component->Start();
       }
     }
@@ -287,12 +291,22 @@ void World::RunPendingStarts() {
   }
 }
 
+// Most components of a screen are asleep in pools or have no Update: the flags say which
+// to call without touching the components themselves.
 void World::RunUpdates() {
   const std::size_t count = updateList_.size();
   for (std::size_t i = 0; i < count; ++i) {
+    if (updateRuns_[i] == 0) continue;
     Component* component = updateList_[i];
-    if (component != nullptr && component->started_ && component->live_) component->Update();
+    component->Update();
+    if (component->updatesNothing_) updateRuns_[i] = 0;
   }
+}
+
+void World::RefreshUpdateRun(const Component& component) {
+  if (component.updateIndex_ < 0) return;
+  updateRuns_[static_cast<std::size_t>(component.updateIndex_)] =
+      component.started_ && component.live_ && !component.updatesNothing_ ? 1 : 0;
 }
 
 void World::AddFrameSystem(FrameSystem& system) {
@@ -348,6 +362,7 @@ void World::ForgetComponent(Component& component) {
   if (component.live_ && (component.kinds_ & component_kind::kDrawn) != 0) ForgetDrawnOrder();
   if (component.updateIndex_ >= 0) {
     updateList_[static_cast<std::size_t>(component.updateIndex_)] = nullptr;
+    updateRuns_[static_cast<std::size_t>(component.updateIndex_)] = 0;
     updateListHasHoles_ = true;
   }
   if (component.startQueued_) {
@@ -369,12 +384,15 @@ void World::FreeSubtree(GameObject& object) {
 void World::CompactUpdateList() {
   if (!updateListHasHoles_) return;
   std::size_t kept = 0;
-  for (Component* component : updateList_) {
+  for (std::size_t i = 0; i < updateList_.size(); ++i) {
+    Component* component = updateList_[i];
     if (component == nullptr) continue;
     component->updateIndex_ = static_cast<std::int32_t>(kept);
+    updateRuns_[kept] = updateRuns_[i];
     updateList_[kept++] = component;
   }
   updateList_.resize(kept);
+  updateRuns_.resize(kept);
   updateListHasHoles_ = false;
 }
 

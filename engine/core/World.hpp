@@ -164,6 +164,7 @@ class World {
   void Activate(GameObject& object);
   void Deactivate(GameObject& object);
   void SyncComponent(Component& component);
+  void RefreshUpdateRun(const Component& component);
   void RunPendingStarts();
   void RunUpdates();
   void EndOfFrame();
@@ -195,7 +196,9 @@ class World {
   std::vector<std::uint32_t> freeSlots_;
   std::size_t liveObjects_ = 0;
   std::vector<GameObject*> roots_;
-  std::vector<Component*> updateList_;
+  std::vector<Component*> updateList_;  // every component, in the order they were attached
+  // Beside each entry: 1 while it is to be updated (started, live, an Update of its own).
+  std::vector<std::uint8_t> updateRuns_;
   bool updateListHasHoles_ = false;
   std::vector<Component*> startQueue_;
   std::vector<Component*> startBatch_;
