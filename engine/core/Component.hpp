@@ -84,6 +84,7 @@ class Component {
   bool updatesNothing_ = false;  // its Update is the base one
   ComponentKinds kinds_ = component_kind::kNone;
   std::int32_t updateIndex_ = -1;
+  mutable std::int32_t drawnIndex_ = -1;  // its place in the world's drawn list, when listed
 };
 
 // Gives a component type its Clone(). Use: class Spin : public Cloneable<Spin> {...};

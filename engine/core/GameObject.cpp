@@ -67,7 +67,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   const Vec3 worldScale = lossyScale();
   // Its drawn components move in tree order; those it starts or stops drawing tell the
   // world themselves.
-  if (inHierarchy_) world_.ForgetDrawnOrder();
+  world_.ForgetDrawnOrderIfMoving(*this);
   DetachFromParent();
   parent_ = newParent;
   (newParent != nullptr ? newParent->children_ : world_.roots_).push_back(this);
@@ -92,7 +92,7 @@ void GameObject::SetAsLastSibling() {
   const auto it = std::find(siblings.begin(), siblings.end(), this);
   if (it == siblings.end() || it + 1 == siblings.end()) return;
   std::rotate(it, it + 1, siblings.end());
-  if (inHierarchy_) world_.ForgetDrawnOrder();
+  world_.ForgetDrawnOrderIfMoving(*this);
 }
 
 GameObject* GameObject::FindChild(std::string_view childName) const {

@@ -234,7 +234,13 @@ void World::SyncComponent(Component& component) {
   if (should == component.live_) return;
   component.live_ = should;
   RefreshUpdateRun(component);
-  if ((component.kinds_ & component_kind::kDrawn) != 0) ForgetDrawnOrder();
+  if ((component.kinds_ & component_kind::kDrawn) != 0) {
+    if (should) {
+      ForgetDrawnOrder();
+    } else {
+      DropDrawn(component);
+    }
+  }
   if (should) {
     if (!component.started_ && !component.startQueued_) {
       component.startQueued_ = true;
@@ -359,7 +365,7 @@ void World::SendOnDestroy(GameObject& object) {
 
 void World::ForgetComponent(Component& component) {
   // Freed while still live (a callback woke it again while it was being destroyed).
-  if (component.live_ && (component.kinds_ & component_kind::kDrawn) != 0) ForgetDrawnOrder();
+  if (component.live_ && (component.kinds_ & component_kind::kDrawn) != 0) DropDrawn(component);
   if (component.updateIndex_ >= 0) {
     updateList_[static_cast<std::size_t>(component.updateIndex_)] = nullptr;
     updateRuns_[static_cast<std::size_t>(component.updateIndex_)] = 0;
@@ -412,7 +418,17 @@ const std::vector<Component*>& World::DrawnInTreeOrder() const {
     drawn_.clear();
     for (const GameObject* root : roots_) CollectDrawn(*root);
     drawnValid_ = true;
+    drawnHasHoles_ = false;
     ++drawnWalks_;
+  } else if (drawnHasHoles_) {
+    std::size_t kept = 0;
+    for (Component* component : drawn_) {
+      if (component == nullptr) continue;
+      component->drawnIndex_ = static_cast<std::int32_t>(kept);
+      drawn_[kept++] = component;
+    }
+    drawn_.resize(kept);
+    drawnHasHoles_ = false;
   }
   return drawn_;
 }
@@ -421,11 +437,46 @@ void World::CollectDrawn(const GameObject& object) const {
   if (!object.inHierarchy_) return;
   if ((object.kinds_ & component_kind::kDrawn) != 0) {
     for (const auto& component : object.components_) {
-      if (component->live_ && (component->kinds_ & component_kind::kDrawn) != 0)
+      if (component->live_ && (component->kinds_ & component_kind::kDrawn) != 0) {
+        component->drawnIndex_ = static_cast<std::int32_t>(drawn_.size());
         drawn_.push_back(component.get());
+      }
     }
   }
   for (const GameObject* child : object.children_) CollectDrawn(*child);
+}
+
+// An index from an older walk can point at a place another component holds now.
+void World::DropDrawn(const Component& component) {
+  if (!drawnValid_ || component.drawnIndex_ < 0) return;
+  const auto index = static_cast<std::size_t>(component.drawnIndex_);
+  if (index >= drawn_.size() || drawn_[index] != &component) return;
+  drawn_[index] = nullptr;
+  drawnHasHoles_ = true;
+}
+
+namespace {
+
+bool HoldsLiveDrawn(const GameObject& object) {
+  if (!object.activeInHierarchy()) return false;
+  if ((object.componentKinds() & component_kind::kDrawn) != 0) {
+    for (std::size_t i = 0; i < object.componentCount(); ++i) {
+      const Component& component = object.GetComponentAt(i);
+      if (component.isActiveAndEnabled() && (component.kinds() & component_kind::kDrawn) != 0) return true;
+    }
+  }
+  for (std::size_t i = 0; i < object.childCount(); ++i) {
+    if (HoldsLiveDrawn(*object.GetChild(i))) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// Moving a subtree that draws nothing (most of the UI: only canvases are listed, not
+// their images) leaves the order as it is.
+void World::ForgetDrawnOrderIfMoving(const GameObject& object) {
+  if (drawnValid_ && HoldsLiveDrawn(object)) ForgetDrawnOrder();
 }
 
 // --- app lifecycle -------------------------------------------------------------------

@@ -22,10 +22,11 @@
 // components in the order they were added; inactive subtrees, templates and disabled
 // components are left out. The world keeps its live components of the drawn kinds
 // (ComponentKind.hpp) in that order for the draw list, so a frame finds its sprites and
-// canvases without walking the tree: the list is walked for again only after something
-// that can change it (an active object moved or reordered, a drawn component enabled,
-// disabled, activated, deactivated or destroyed). It never holds a component that has
-// stopped being live: every such change empties it first.
+// canvases without walking the tree. One that stops being live (disabled, deactivated,
+// destroyed) leaves the kept list where it stands, which keeps the order. One that
+// starts being live, or an active object with drawn components that moves or is
+// reordered, changes the order: the list is then walked for again at its next read.
+// It never holds a component that has stopped being live.
 
 #include <cstdint>
 #include <memory>
@@ -121,7 +122,7 @@ class World {
   // The live sprites, particle effects and screen overlays, in tree order. Valid until
   // the next change of the hierarchy.
   const std::vector<Component*>& DrawnInTreeOrder() const;
-  // Counts the changes that made the list be walked for again.
+  // Counts the walks of the tree for it.
   std::uint64_t drawnWalks() const { return drawnWalks_; }
 
   // --- frame
@@ -183,6 +184,9 @@ class World {
     drawnValid_ = false;
     drawn_.clear();
   }
+  // The component stops being live: its place in the kept list is emptied.
+  void DropDrawn(const Component& component);
+  void ForgetDrawnOrderIfMoving(const GameObject& object);
   void CollectDrawn(const GameObject& object) const;
 
   TimeState time_;
@@ -208,6 +212,7 @@ class World {
   int lifecycleSuspended_ = 0;  // > 0 while a screen is being built
   mutable std::vector<Component*> drawn_;
   mutable bool drawnValid_ = false;
+  mutable bool drawnHasHoles_ = false;
   mutable std::uint64_t drawnWalks_ = 0;
 };
 
