@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/core/Log.hpp"
 
@@ -298,10 +299,18 @@ void World::RunPendingStarts() {
 }
 
 // Most components of a screen are asleep in pools or have no Update: the flags say which
-// to call without touching the components themselves.
+// to call without touching the components themselves, eight at a time where none runs.
 void World::RunUpdates() {
   const std::size_t count = updateList_.size();
   for (std::size_t i = 0; i < count; ++i) {
+    if (i % 8 == 0 && count - i >= 8) {
+      std::uint64_t eight = 0;
+      std::memcpy(&eight, updateRuns_.data() + i, sizeof eight);
+      if (eight == 0) {
+        i += 7;
+        continue;
+      }
+    }
     if (updateRuns_[i] == 0) continue;
     Component* component = updateList_[i];
     component->Update();
@@ -369,7 +378,7 @@ void World::ForgetComponent(Component& component) {
   if (component.updateIndex_ >= 0) {
     updateList_[static_cast<std::size_t>(component.updateIndex_)] = nullptr;
     updateRuns_[static_cast<std::size_t>(component.updateIndex_)] = 0;
-    updateListHasHoles_ = true;
+    ++updateListHoles_;
   }
   if (component.startQueued_) {
     std::replace(startQueue_.begin(), startQueue_.end(), &component, static_cast<Component*>(nullptr));
@@ -387,8 +396,9 @@ void World::FreeSubtree(GameObject& object) {
   slot.object.reset();
 }
 
+// A hole costs the frame a byte, so the list is closed up only once they are many.
 void World::CompactUpdateList() {
-  if (!updateListHasHoles_) return;
+  if (updateListHoles_ == 0 || updateListHoles_ < updateList_.size() / 4) return;
   std::size_t kept = 0;
   for (std::size_t i = 0; i < updateList_.size(); ++i) {
     Component* component = updateList_[i];
@@ -399,7 +409,7 @@ void World::CompactUpdateList() {
   }
   updateList_.resize(kept);
   updateRuns_.resize(kept);
-  updateListHasHoles_ = false;
+  updateListHoles_ = 0;
 }
 
 void World::UnloadScreenObjects() {

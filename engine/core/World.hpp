@@ -203,7 +203,7 @@ class World {
   std::vector<Component*> updateList_;  // every component, in the order they were attached
   // Beside each entry: 1 while it is to be updated (started, live, an Update of its own).
   std::vector<std::uint8_t> updateRuns_;
-  bool updateListHasHoles_ = false;
+  std::size_t updateListHoles_ = 0;
   std::vector<Component*> startQueue_;
   std::vector<Component*> startBatch_;
   std::vector<ObjectHandle> destroyQueue_;
