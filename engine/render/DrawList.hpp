@@ -89,6 +89,7 @@ class DrawList {
     int sortingOrder;
     std::uint32_t treeOrder;
     std::uint32_t index;
+    std::uint64_t packed;  // the three above in one number, when they fit
   };
 
   std::optional<Color> clearColor_;
