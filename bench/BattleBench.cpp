@@ -1,8 +1,9 @@
 // The battle screen under load: boards of 35 and 60 blocks sinking, and a merge chain of
 // six steps. Reports the time per frame and the heap allocations per frame.
 //
-// A headless frame builds no picture unless something reads it; the "Drawn" variant
-// reads the draw list after every frame, as the window does.
+// A headless frame builds no picture unless something reads it (as whole games of
+// autoplay run); the "Drawn" variants read the draw list after every frame, as the
+// window does.
 
 #include <benchmark/benchmark.h>
 
@@ -135,7 +136,7 @@ void MergeChainOfSixSteps(benchmark::State& state) {
 // One frame of a running merge chain per iteration. Each chain runs on a screen of its
 // own (made while the timer stands still) after a first chain there has warmed the
 // screen's pools and buffers, so a level-up never stops one.
-void MergeChainFrame(benchmark::State& state) {
+void RunMergeChain(benchmark::State& state, bool drawn) {
   std::unique_ptr<engine::HeadlessHost> host;
   std::size_t allocations = 0, frames = 0, chains = 0, framesOfChain = 0;
   auto chainRunning = [] { return BattleCtrl::Instance()->curGameState == GameSate::ProcessingInput; };
@@ -143,7 +144,10 @@ void MergeChainFrame(benchmark::State& state) {
     host.reset();
     host = StartBattle();
     StartChain(PrepareChainOfSix());
-    while (chainRunning()) host->Frame();
+    while (chainRunning()) {
+      host->Frame();
+      if (drawn) benchmark::DoNotOptimize(host->drawList().sprites().size());  // its buffers grow now
+    }
     StartChain(PrepareChainOfSix());
     ++chains;
     framesOfChain = 0;
@@ -156,6 +160,7 @@ void MergeChainFrame(benchmark::State& state) {
     }
     const std::size_t before = testing_support::TotalAllocations();
     host->Frame();
+    if (drawn) benchmark::DoNotOptimize(host->drawList().sprites().size());
     allocations += testing_support::TotalAllocations() - before;
     ++frames;
     if (++framesOfChain == kFramesOfAStoppedChain) {
@@ -167,10 +172,14 @@ void MergeChainFrame(benchmark::State& state) {
   state.counters["frames_per_chain"] = static_cast<double>(frames) / static_cast<double>(chains ? chains : 1);
 }
 
+void MergeChainFrame(benchmark::State& state) { RunMergeChain(state, false); }
+void MergeChainFrameDrawn(benchmark::State& state) { RunMergeChain(state, true); }
+
 BENCHMARK(BattleFrameWith35Blocks)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BattleFrameWith35BlocksDrawn)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BattleFrameWith60Blocks)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MergeChainFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MergeChainFrameDrawn)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MergeChainOfSixSteps)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
