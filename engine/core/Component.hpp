@@ -13,7 +13,8 @@
 //   OnApplicationPause(bool) / OnApplicationQuit  app going to / back from the
 //              background and quitting; sent to every component of an active object.
 //
-// The base versions do nothing: overrides never need to call them.
+// The base versions do nothing: overrides never need to call them, and an Update must
+// not (the base Update marks the component as one whose Update the frame can skip).
 // Copies of a component (for Instantiate) are made through Clone(); derive through
 // Cloneable<Derived> to get it. References to objects or components of the copied
 // subtree are redirected in RemapReferences.
