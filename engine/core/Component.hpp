@@ -13,7 +13,8 @@
 //   OnApplicationPause(bool) / OnApplicationQuit  app going to / back from the
 //              background and quitting; sent to every component of an active object.
 //
-// The base versions do nothing: overrides never need to call them.
+// The base versions do nothing: overrides never need to call them, and an Update must
+// not (the base Update marks the component as one whose Update the frame can skip).
 // Copies of a component (for Instantiate) are made through Clone(); derive through
 // Cloneable<Derived> to get it. References to objects or components of the copied
 // subtree are redirected in RemapReferences.
@@ -21,6 +22,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/core/ComponentKind.hpp"
 #include "engine/core/Routine.hpp"
 
 namespace engine {
@@ -32,7 +34,7 @@ class CloneMap;
 class Component {
  public:
   Component() = default;
-  Component(const Component& other) : enabled_(other.enabled_) {}
+  Component(const Component& other) : enabled_(other.enabled_), kinds_(other.kinds_) {}
   Component& operator=(const Component&) = delete;
   virtual ~Component() = default;
 
@@ -43,6 +45,8 @@ class Component {
   void SetEnabled(bool value);
   // Enabled, and its object active in the hierarchy.
   bool isActiveAndEnabled() const { return live_; }
+  // The engine kinds this component is (ComponentKind.hpp).
+  ComponentKinds kinds() const { return kinds_; }
 
   // Starts a routine owned by this component. Its first step runs inside this call.
   // Refused (with a warning) when the object is not active in the hierarchy.
@@ -54,10 +58,15 @@ class Component {
   virtual void RemapReferences(const CloneMap&) {}
 
  protected:
+  // For the constructors of the engine's kinded types.
+  void AddKind(ComponentKinds kind) { kinds_ |= kind; }
+
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
+  // The base version also tells the world that this type has no Update of its own, so
+  // the frame stops calling it.
+  virtual void Update() { updatesNothing_ = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -72,8 +81,11 @@ class Component {
   bool awoken_ = false;
   bool started_ = false;
   bool startQueued_ = false;
-  bool live_ = false;  // the last OnEnable/OnDisable delivered was OnEnable
+  bool live_ = false;            // the last OnEnable/OnDisable delivered was OnEnable
+  bool updatesNothing_ = false;  // its Update is the base one
+  ComponentKinds kinds_ = component_kind::kNone;
   std::int32_t updateIndex_ = -1;
+  mutable std::int32_t drawnIndex_ = -1;  // its place in the world's drawn list, when listed
 };
 
 // Gives a component type its Clone(). Use: class Spin : public Cloneable<Spin> {...};

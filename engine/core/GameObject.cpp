@@ -12,6 +12,13 @@ namespace {
 
 float SafeDivide(float value, float by) { return by == 0 ? 0 : value / by; }
 
+// A point of the space of an object whose world pose is `pose`, in world space.
+Vec3 PlaceInWorld(const GameObject::WorldPose& pose, Vec3 local) {
+  const Vec3 scaled = Scale(pose.scale, local);
+  const Vec2 turned = pose.rotationZ == 0 ? scaled.xy() : Rotate(scaled.xy(), pose.rotationZ);
+  return {pose.position.x + turned.x, pose.position.y + turned.y, pose.position.z + scaled.z};
+}
+
 }  // namespace
 
 GameObject::GameObject(World& world, std::string_view name) : world_(world), name_(name) {}
@@ -58,6 +65,9 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   const Vec3 worldPosition = position();
   const float worldRotation = rotationZ();
   const Vec3 worldScale = lossyScale();
+  // Its drawn components move in tree order; those it starts or stops drawing tell the
+  // world themselves.
+  world_.ForgetDrawnOrderIfMoving(*this);
   DetachFromParent();
   parent_ = newParent;
   (newParent != nullptr ? newParent->children_ : world_.roots_).push_back(this);
@@ -80,7 +90,9 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
 void GameObject::SetAsLastSibling() {
   std::vector<GameObject*>& siblings = parent_ != nullptr ? parent_->children_ : world_.roots_;
   const auto it = std::find(siblings.begin(), siblings.end(), this);
-  if (it != siblings.end()) std::rotate(it, it + 1, siblings.end());
+  if (it == siblings.end() || it + 1 == siblings.end()) return;
+  std::rotate(it, it + 1, siblings.end());
+  world_.ForgetDrawnOrderIfMoving(*this);
 }
 
 GameObject* GameObject::FindChild(std::string_view childName) const {
@@ -99,7 +111,7 @@ GameObject* GameObject::FindInSubtree(std::string_view objectName) {
 }
 
 Vec3 GameObject::position() const {
-  return parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_;
+  return parent_ != nullptr ? PlaceInWorld(parent_->worldPose(), localPosition_) : localPosition_;
 }
 
 void GameObject::SetPosition(Vec3 worldPosition) {
@@ -118,19 +130,20 @@ Vec3 GameObject::lossyScale() const {
   return parent_ != nullptr ? Scale(parent_->lossyScale(), localScale_) : localScale_;
 }
 
-Vec3 GameObject::TransformPoint(Vec3 local) const {
-  const Vec3 scaled = Scale(lossyScale(), local);
-  const float rotation = rotationZ();
-  const Vec2 turned = rotation == 0 ? scaled.xy() : Rotate(scaled.xy(), rotation);
-  const Vec3 origin = position();
-  return {origin.x + turned.x, origin.y + turned.y, origin.z + scaled.z};
+GameObject::WorldPose GameObject::worldPose() const {
+  if (parent_ == nullptr) return {localPosition_, localRotationZ_, localScale_};
+  const WorldPose above = parent_->worldPose();
+  return {PlaceInWorld(above, localPosition_), above.rotationZ + localRotationZ_,
+          Scale(above.scale, localScale_)};
 }
 
+Vec3 GameObject::TransformPoint(Vec3 local) const { return PlaceInWorld(worldPose(), local); }
+
 Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
-  const Vec3 offset = world - position();
-  const float rotation = rotationZ();
-  const Vec2 unturned = rotation == 0 ? offset.xy() : Rotate(offset.xy(), -rotation);
-  const Vec3 scale = lossyScale();
+  const WorldPose pose = worldPose();
+  const Vec3 offset = world - pose.position;
+  const Vec2 unturned = pose.rotationZ == 0 ? offset.xy() : Rotate(offset.xy(), -pose.rotationZ);
+  const Vec3 scale = pose.scale;
   return {SafeDivide(unturned.x, scale.x), SafeDivide(unturned.y, scale.y), SafeDivide(offset.z, scale.z)};
 }
 

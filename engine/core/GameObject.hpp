@@ -85,6 +85,14 @@ class GameObject {
   float rotationZ() const;
   void SetRotationZ(float worldDegrees);
   Vec3 lossyScale() const;
+  // The three world values at once, for code that wants more than one: one walk up the
+  // parents instead of one per value (and per level, for the position).
+  struct WorldPose {
+    Vec3 position;
+    float rotationZ = 0;
+    Vec3 scale = Vec3::One();
+  };
+  WorldPose worldPose() const;
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
 
@@ -99,8 +107,16 @@ class GameObject {
   }
   template <class T>
   T* GetComponent() const {
-    for (const auto& c : components_) {
-      if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+    constexpr ComponentKinds kind = ComponentKindOf<std::remove_cv_t<T>>::value;
+    if constexpr (kind != component_kind::kNone) {
+      if ((kinds_ & kind) == 0) return nullptr;
+      for (const auto& c : components_) {
+        if ((c->kinds() & kind) != 0) return static_cast<T*>(c.get());
+      }
+    } else {
+      for (const auto& c : components_) {
+        if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+      }
     }
     return nullptr;
   }
@@ -118,12 +134,19 @@ class GameObject {
   template <class T>
   void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
     if (!includeInactive && !activeSelf_) return;
+    constexpr ComponentKinds kind = ComponentKindOf<std::remove_cv_t<T>>::value;
     for (const auto& c : components_) {
-      if (auto* typed = dynamic_cast<T*>(c.get())) out.push_back(typed);
+      if constexpr (kind != component_kind::kNone) {
+        if ((c->kinds() & kind) != 0) out.push_back(static_cast<T*>(c.get()));
+      } else if (auto* typed = dynamic_cast<T*>(c.get())) {
+        out.push_back(typed);
+      }
     }
     for (GameObject* child : children_) child->GetComponentsInChildren(out, includeInactive);
   }
   std::size_t componentCount() const { return components_.size(); }
+  // The union of the kinds of its components (ComponentKind.hpp).
+  ComponentKinds componentKinds() const { return kinds_; }
   Component& GetComponentAt(std::size_t index) const { return *components_[index]; }
 
  private:
@@ -138,6 +161,7 @@ class GameObject {
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  ComponentKinds kinds_ = component_kind::kNone;
   Vec3 localPosition_;
   float localRotationZ_ = 0;
   Vec3 localScale_ = Vec3::One();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/core/Log.hpp"
 
@@ -41,10 +42,12 @@ void CloneMap::Remap(GameObject*& object) const {
 World::World() : routines_(*this), scenes_(*this) {
   g_current = this;
   updateList_.reserve(1024);
+  updateRuns_.reserve(1024);
   startQueue_.reserve(256);
   startBatch_.reserve(256);
   destroyQueue_.reserve(64);
   delayedDestroys_.reserve(64);
+  drawn_.reserve(1024);
 }
 
 World::~World() {
@@ -176,8 +179,10 @@ GameObject* World::FindObject(std::string_view name) const {
 // --- lifecycle -----------------------------------------------------------------------
 
 void World::OnComponentAttached(GameObject& object, Component& component) {
+  object.kinds_ |= component.kinds_;
   component.updateIndex_ = static_cast<std::int32_t>(updateList_.size());
   updateList_.push_back(&component);
+  updateRuns_.push_back(0);
   if (lifecycleSuspended_ > 0 || !object.inHierarchy_) return;
   component.awoken_ = true;
   component.Awake();
@@ -229,6 +234,14 @@ void World::SyncComponent(Component& component) {
   const bool should = component.owner_->inHierarchy_ && component.enabled_ && component.awoken_;
   if (should == component.live_) return;
   component.live_ = should;
+  RefreshUpdateRun(component);
+  if ((component.kinds_ & component_kind::kDrawn) != 0) {
+    if (should) {
+      ForgetDrawnOrder();
+    } else {
+      DropDrawn(component);
+    }
+  }
   if (should) {
     if (!component.started_ && !component.startQueued_) {
       component.startQueued_ = true;
@@ -277,6 +290,7 @@ void World::RunPendingStarts() {
       component->startQueued_ = false;
       if (component->live_ && !component->started_) {
         component->started_ = true;
+        RefreshUpdateRun(*component);
         component->Start();
       }
     }
@@ -284,12 +298,30 @@ void World::RunPendingStarts() {
   }
 }
 
+// Most components of a screen are asleep in pools or have no Update: the flags say which
+// to call without touching the components themselves, eight at a time where none runs.
 void World::RunUpdates() {
   const std::size_t count = updateList_.size();
   for (std::size_t i = 0; i < count; ++i) {
+    if (i % 8 == 0 && count - i >= 8) {
+      std::uint64_t eight = 0;
+      std::memcpy(&eight, updateRuns_.data() + i, sizeof eight);
+      if (eight == 0) {
+        i += 7;
+        continue;
+      }
+    }
+    if (updateRuns_[i] == 0) continue;
     Component* component = updateList_[i];
-    if (component != nullptr && component->started_ && component->live_) component->Update();
+    component->Update();
+    if (component->updatesNothing_) updateRuns_[i] = 0;
   }
+}
+
+void World::RefreshUpdateRun(const Component& component) {
+  if (component.updateIndex_ < 0) return;
+  updateRuns_[static_cast<std::size_t>(component.updateIndex_)] =
+      component.started_ && component.live_ && !component.updatesNothing_ ? 1 : 0;
 }
 
 void World::AddFrameSystem(FrameSystem& system) {
@@ -341,9 +373,12 @@ void World::SendOnDestroy(GameObject& object) {
 }
 
 void World::ForgetComponent(Component& component) {
+  // Freed while still live (a callback woke it again while it was being destroyed).
+  if (component.live_ && (component.kinds_ & component_kind::kDrawn) != 0) DropDrawn(component);
   if (component.updateIndex_ >= 0) {
     updateList_[static_cast<std::size_t>(component.updateIndex_)] = nullptr;
-    updateListHasHoles_ = true;
+    updateRuns_[static_cast<std::size_t>(component.updateIndex_)] = 0;
+    ++updateListHoles_;
   }
   if (component.startQueued_) {
     std::replace(startQueue_.begin(), startQueue_.end(), &component, static_cast<Component*>(nullptr));
@@ -361,16 +396,20 @@ void World::FreeSubtree(GameObject& object) {
   slot.object.reset();
 }
 
+// A hole costs the frame a byte, so the list is closed up only once they are many.
 void World::CompactUpdateList() {
-  if (!updateListHasHoles_) return;
+  if (updateListHoles_ == 0 || updateListHoles_ < updateList_.size() / 4) return;
   std::size_t kept = 0;
-  for (Component* component : updateList_) {
+  for (std::size_t i = 0; i < updateList_.size(); ++i) {
+    Component* component = updateList_[i];
     if (component == nullptr) continue;
     component->updateIndex_ = static_cast<std::int32_t>(kept);
+    updateRuns_[kept] = updateRuns_[i];
     updateList_[kept++] = component;
   }
   updateList_.resize(kept);
-  updateListHasHoles_ = false;
+  updateRuns_.resize(kept);
+  updateListHoles_ = 0;
 }
 
 void World::UnloadScreenObjects() {
@@ -380,6 +419,74 @@ void World::UnloadScreenObjects() {
     if (!root->survivesLoad_) leaving.push_back(root);
   }
   for (GameObject* root : leaving) DestroyNow(*root);
+}
+
+// --- what is drawn --------------------------------------------------------------------
+
+const std::vector<Component*>& World::DrawnInTreeOrder() const {
+  if (!drawnValid_) {
+    drawn_.clear();
+    for (const GameObject* root : roots_) CollectDrawn(*root);
+    drawnValid_ = true;
+    drawnHasHoles_ = false;
+    ++drawnWalks_;
+  } else if (drawnHasHoles_) {
+    std::size_t kept = 0;
+    for (Component* component : drawn_) {
+      if (component == nullptr) continue;
+      component->drawnIndex_ = static_cast<std::int32_t>(kept);
+      drawn_[kept++] = component;
+    }
+    drawn_.resize(kept);
+    drawnHasHoles_ = false;
+  }
+  return drawn_;
+}
+
+void World::CollectDrawn(const GameObject& object) const {
+  if (!object.inHierarchy_) return;
+  if ((object.kinds_ & component_kind::kDrawn) != 0) {
+    for (const auto& component : object.components_) {
+      if (component->live_ && (component->kinds_ & component_kind::kDrawn) != 0) {
+        component->drawnIndex_ = static_cast<std::int32_t>(drawn_.size());
+        drawn_.push_back(component.get());
+      }
+    }
+  }
+  for (const GameObject* child : object.children_) CollectDrawn(*child);
+}
+
+// An index from an older walk can point at a place another component holds now.
+void World::DropDrawn(const Component& component) {
+  if (!drawnValid_ || component.drawnIndex_ < 0) return;
+  const auto index = static_cast<std::size_t>(component.drawnIndex_);
+  if (index >= drawn_.size() || drawn_[index] != &component) return;
+  drawn_[index] = nullptr;
+  drawnHasHoles_ = true;
+}
+
+namespace {
+
+bool HoldsLiveDrawn(const GameObject& object) {
+  if (!object.activeInHierarchy()) return false;
+  if ((object.componentKinds() & component_kind::kDrawn) != 0) {
+    for (std::size_t i = 0; i < object.componentCount(); ++i) {
+      const Component& component = object.GetComponentAt(i);
+      if (component.isActiveAndEnabled() && (component.kinds() & component_kind::kDrawn) != 0) return true;
+    }
+  }
+  for (std::size_t i = 0; i < object.childCount(); ++i) {
+    if (HoldsLiveDrawn(*object.GetChild(i))) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// Moving a subtree that draws nothing (most of the UI: only canvases are listed, not
+// their images) leaves the order as it is.
+void World::ForgetDrawnOrderIfMoving(const GameObject& object) {
+  if (drawnValid_ && HoldsLiveDrawn(object)) ForgetDrawnOrder();
 }
 
 // --- app lifecycle -------------------------------------------------------------------

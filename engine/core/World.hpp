@@ -17,6 +17,16 @@
 //
 // Destroy never frees during a frame: the object stays usable (isBeingDestroyed())
 // until the end of the frame. Handles (ObjectHandle) resolve to nullptr once freed.
+//
+// Tree order: top-level objects in order, each object before its children, an object's
+// components in the order they were added; inactive subtrees, templates and disabled
+// components are left out. The world keeps its live components of the drawn kinds
+// (ComponentKind.hpp) in that order for the draw list, so a frame finds its sprites and
+// canvases without walking the tree. One that stops being live (disabled, deactivated,
+// destroyed) leaves the kept list where it stands, which keeps the order. One that
+// starts being live, or an active object with drawn components that moves or is
+// reordered, changes the order: the list is then walked for again at its next read.
+// It never holds a component that has stopped being live.
 
 #include <cstdint>
 #include <memory>
@@ -108,6 +118,13 @@ class World {
   GameObject* FindObject(std::string_view name) const;
   std::size_t objectCount() const { return liveObjects_; }
 
+  // --- what is drawn (see "Tree order" above)
+  // The live sprites, particle effects and screen overlays, in tree order. Valid until
+  // the next change of the hierarchy.
+  const std::vector<Component*>& DrawnInTreeOrder() const;
+  // Counts the walks of the tree for it.
+  std::uint64_t drawnWalks() const { return drawnWalks_; }
+
   // --- frame
   void RunFrame(float unscaledStep);
   void AddFrameSystem(FrameSystem& system);
@@ -122,6 +139,7 @@ class World {
   InputState& input() { return input_; }
   RandomSource& random() { return random_; }
   ScreenInfo& screen() { return screen_; }
+  const ScreenInfo& screen() const { return screen_; }
   RoutineScheduler& routines() { return routines_; }
   SceneManager& scenes() { return scenes_; }
 
@@ -147,6 +165,7 @@ class World {
   void Activate(GameObject& object);
   void Deactivate(GameObject& object);
   void SyncComponent(Component& component);
+  void RefreshUpdateRun(const Component& component);
   void RunPendingStarts();
   void RunUpdates();
   void EndOfFrame();
@@ -161,6 +180,14 @@ class World {
   void SyncSubtree(GameObject& object);
   template <class Fn>
   void ForEachLiveComponent(GameObject& object, Fn& fn);
+  void ForgetDrawnOrder() {
+    drawnValid_ = false;
+    drawn_.clear();
+  }
+  // The component stops being live: its place in the kept list is emptied.
+  void DropDrawn(const Component& component);
+  void ForgetDrawnOrderIfMoving(const GameObject& object);
+  void CollectDrawn(const GameObject& object) const;
 
   TimeState time_;
   InputState input_;
@@ -173,14 +200,20 @@ class World {
   std::vector<std::uint32_t> freeSlots_;
   std::size_t liveObjects_ = 0;
   std::vector<GameObject*> roots_;
-  std::vector<Component*> updateList_;
-  bool updateListHasHoles_ = false;
+  std::vector<Component*> updateList_;  // every component, in the order they were attached
+  // Beside each entry: 1 while it is to be updated (started, live, an Update of its own).
+  std::vector<std::uint8_t> updateRuns_;
+  std::size_t updateListHoles_ = 0;
   std::vector<Component*> startQueue_;
   std::vector<Component*> startBatch_;
   std::vector<ObjectHandle> destroyQueue_;
   std::vector<DelayedDestroy> delayedDestroys_;
   std::vector<FrameSystem*> systems_;
   int lifecycleSuspended_ = 0;  // > 0 while a screen is being built
+  mutable std::vector<Component*> drawn_;
+  mutable bool drawnValid_ = false;
+  mutable bool drawnHasHoles_ = false;
+  mutable std::uint64_t drawnWalks_ = 0;
 };
 
 }  // namespace engine

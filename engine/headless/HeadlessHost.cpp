@@ -61,10 +61,16 @@ void HeadlessHost::Frame() {
     world_.RunFrame(step_);
   }
   store_->Tick(step_);
-  if (buildDrawList_) {
+  drawListStale_ = buildDrawList_;
+}
+
+const DrawList& HeadlessHost::drawList() const {
+  if (drawListStale_) {
+    drawListStale_ = false;
     BuildDrawList(world_, drawList_);
     ads_.AppendPlaceholders(drawList_, world_.screen());
   }
+  return drawList_;
 }
 
 // The world stands still under the card; the input of the frame is the card's.

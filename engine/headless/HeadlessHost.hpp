@@ -4,6 +4,11 @@
 // preference store (in a folder, or in memory only) made current for Prefs, and
 // records what would be drawn (the draw list of the last frame), played and opened.
 //
+// The picture costs more than the rest of a frame, so a frame does not make it: the
+// draw list is built when it is first read after a frame (by a screenshot, a check or
+// the window), from the world as the frame left it. Read it before changing the world
+// between frames if the frame's own picture is wanted.
+//
 // Frames run with a fixed unscaled step (1/60 s unless set). Each input call queues
 // one event and runs exactly one frame, so a press and a release never share a frame.
 // What it records is bounded (RecentList): the latest sounds and opened pages only,
@@ -46,8 +51,8 @@ struct HeadlessOptions {
   int screenHeight = 1920;
   std::filesystem::path dataFolder;  // empty: the store lives in memory only
   std::optional<std::uint64_t> seed;
-  // Off for hosts that never look at the picture (whole games of autoplay): building
-  // the draw list is most of the cost of a frame.
+  // Off: drawList() stays empty whoever reads it. A host that never reads it pays
+  // nothing for it either way.
   bool drawList = true;
 };
 
@@ -67,8 +72,9 @@ class HeadlessHost {
   EventSystem& events() { return events_; }
   adnet::Network& ads() { return ads_; }
   const RecordingAudioOutput& sounds() const { return sounds_; }
-  // The last frame's picture; empty when the options turned it off.
-  const DrawList& drawList() const { return drawList_; }
+  // The last frame's picture, built at the first read after the frame; empty before the
+  // first frame and when the options turned it off.
+  const DrawList& drawList() const;
   // The pages opened, oldest first: the last kOpenedUrlsKept of them.
   std::vector<std::string> openedUrls() const { return openedUrls_.Kept(); }
   std::size_t keptUrlCount() const { return openedUrls_.size(); }
@@ -109,7 +115,8 @@ class HeadlessHost {
   TweenManager tweens_;
   AudioSystem audio_;
   RecordingAudioOutput sounds_;
-  DrawList drawList_;
+  mutable DrawList drawList_;
+  mutable bool drawListStale_ = false;  // a frame ran since the list was built
   RecentList<std::string> openedUrls_{kOpenedUrlsKept};
   float step_;
   double hostTime_ = 0;

@@ -5,38 +5,37 @@
 #include "engine/render/ParticleEffect.hpp"
 #include "engine/render/SpriteQuad.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "engine/render/TreeWalk.hpp"
 
 namespace engine {
 
 namespace {
 
-void AppendSpriteRenderer(const SpriteRenderer& renderer, const Camera& camera, std::uint32_t& treeOrder,
+void AppendSpriteRenderer(const SpriteRenderer& renderer, const CameraView& camera, std::uint32_t& treeOrder,
                           DrawList& list) {
   if (renderer.sprite == nullptr || renderer.color().a <= 0) return;
-  const GameObject& object = renderer.gameObject();
-  const Vec3 scale = object.lossyScale();
+  const GameObject::WorldPose pose = renderer.gameObject().worldPose();
   SpriteDrawItem& item = list.AddSprite();
   item.sprite = renderer.sprite;
   item.color = renderer.color();
   item.sortingLayer = renderer.sortingLayerIndex();
   item.sortingOrder = renderer.sortingOrder;
   item.treeOrder = treeOrder++;
-  PlaceSpriteQuad(
-      {object.position(), object.rotationZ(), scale.xy(), renderer.size(), renderer.sprite->pivot()}, camera,
-      item);
+  PlaceSpriteQuad({pose.position, pose.rotationZ, pose.scale.xy(), renderer.size(), renderer.sprite->pivot()},
+                  camera, item);
 }
 
+// The world keeps what draws in tree order, so the sort's last tie-break is the count.
 void AppendWorldSprites(const World& world, const Camera& camera, DrawList& list) {
+  const CameraView view = camera.view();
   std::uint32_t treeOrder = 0;
-  auto append = [&](Component& component) {
-    if (const auto* renderer = dynamic_cast<const SpriteRenderer*>(&component)) {
-      AppendSpriteRenderer(*renderer, camera, treeOrder, list);
-    } else if (const auto* effect = dynamic_cast<const ParticleEffect*>(&component)) {
-      effect->AppendSprites(camera, treeOrder, list);
+  for (const Component* component : world.DrawnInTreeOrder()) {
+    const ComponentKinds kinds = component->kinds();
+    if ((kinds & component_kind::kSpriteRenderer) != 0) {
+      AppendSpriteRenderer(*static_cast<const SpriteRenderer*>(component), view, treeOrder, list);
+    } else if ((kinds & component_kind::kParticleEffect) != 0) {
+      static_cast<const ParticleEffect*>(component)->AppendSprites(view, treeOrder, list);
     }
-  };
-  VisitLiveComponents(world, append);
+  }
   list.SortSprites();
 }
 
@@ -44,7 +43,7 @@ void AppendWorldSprites(const World& world, const Camera& camera, DrawList& list
 
 // Without a main camera nothing in the world can be placed on the screen, so the list
 // then holds only the UI.
-void BuildDrawList(World& world, DrawList& list) {
+void BuildDrawList(const World& world, DrawList& list) {
   list.Reset();
   if (const Camera* camera = Camera::MainOf(world)) {
     list.SetClearColor(camera->clearColor);

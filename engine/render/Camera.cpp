@@ -55,14 +55,7 @@ Vec3 Camera::ScreenToWorldPoint(Vec2 screenPixels) const {
           centre.y + (screenPixels.y / screen.y * 2 - 1) * half.y, centre.z};
 }
 
-Vec2 Camera::WorldToScreenPoint(Vec3 world) const {
-  const Vec3 centre = gameObject().position();
-  const Vec2 screen = screenSize();
-  const Vec2 half = halfExtents();
-  if (half.x == 0 || half.y == 0) return {screen.x * 0.5f, screen.y * 0.5f};
-  return {((world.x - centre.x) / half.x + 1) * 0.5f * screen.x,
-          ((world.y - centre.y) / half.y + 1) * 0.5f * screen.y};
-}
+CameraView Camera::view() const { return {gameObject().position().xy(), screenSize(), halfExtents()}; }
 
 Ray Camera::ScreenPointToRay(Vec2 screenPixels) const {
   return {ScreenToWorldPoint(screenPixels), {0, 0, 1}};

@@ -20,6 +20,19 @@ struct Ray {
   Vec3 direction;
 };
 
+// A camera's map from world to screen as it stands, for placing many points at once.
+struct CameraView {
+  Vec2 centre;
+  Vec2 screen;  // pixels
+  Vec2 half;    // world units from the centre to the screen's edges
+
+  Vec2 WorldToScreen(Vec3 world) const {
+    if (half.x == 0 || half.y == 0) return {screen.x * 0.5f, screen.y * 0.5f};
+    return {((world.x - centre.x) / half.x + 1) * 0.5f * screen.x,
+            ((world.y - centre.y) / half.y + 1) * 0.5f * screen.y};
+  }
+};
+
 class Camera : public Cloneable<Camera> {
  public:
   Color clearColor = Color::Black();
@@ -33,7 +46,8 @@ class Camera : public Cloneable<Camera> {
   float aspect() const;
   // z of the result is the camera's own z.
   Vec3 ScreenToWorldPoint(Vec2 screenPixels) const;
-  Vec2 WorldToScreenPoint(Vec3 world) const;
+  Vec2 WorldToScreenPoint(Vec3 world) const { return view().WorldToScreen(world); }
+  CameraView view() const;
   // Starts on the camera plane under the screen point and points into the screen (+z).
   Ray ScreenPointToRay(Vec2 screenPixels) const;
 

@@ -81,15 +81,26 @@ class DrawList {
   void SortSprites();
 
  private:
-  friend void BuildDrawList(World& world, DrawList& list);
+  friend void BuildDrawList(const World& world, DrawList& list);
+
+  // What the sort compares, small beside a whole item; `index` is the item's place before it.
+  struct SortKey {
+    int sortingLayer;
+    int sortingOrder;
+    std::uint32_t treeOrder;
+    std::uint32_t index;
+    std::uint64_t packed;  // the three above in one number, when they fit
+  };
 
   std::optional<Color> clearColor_;
   std::vector<SpriteDrawItem> sprites_;
   std::vector<UiDrawItem> ui_;
   std::vector<OverlayEntry> overlays_;  // the canvases of the frame, while building
+  std::vector<SortKey> sortKeys_;       // while sorting
+  std::vector<SpriteDrawItem> sorted_;  // while sorting: the items in their new order
 };
 
 // Fills `list` with what `world` shows this frame (see the top of this file).
-void BuildDrawList(World& world, DrawList& list);
+void BuildDrawList(const World& world, DrawList& list);
 
 }  // namespace engine

@@ -21,7 +21,7 @@ std::uint64_t NextEffectSeed() {
 
 ParticleEffect::OwnRandom::OwnRandom() : source(NextEffectSeed()) {}
 
-ParticleEffect::ParticleEffect() : pool_(kDefaultCapacity) {}
+ParticleEffect::ParticleEffect() : pool_(kDefaultCapacity) { AddKind(component_kind::kParticleEffect); }
 
 void ParticleEffect::SetCapacity(int capacity) {
   pool_.assign(static_cast<std::size_t>(std::max(capacity, 0)), Particle{});
@@ -80,7 +80,7 @@ Color ParticleEffect::ColorOf(const Particle& particle) const {
   return Lerp(startColor, endColor, Progress(particle));
 }
 
-void ParticleEffect::AppendSprites(const Camera& camera, std::uint32_t& treeOrder, DrawList& list) const {
+void ParticleEffect::AppendSprites(const CameraView& camera, std::uint32_t& treeOrder, DrawList& list) const {
   if (sprite == nullptr || aliveCount_ == 0) return;
   const int layer = sortingLayerIndex();
   for (const Particle& particle : pool_) {

@@ -27,7 +27,7 @@
 
 namespace engine {
 
-class Camera;
+struct CameraView;
 class DrawList;
 
 struct Particle {
@@ -75,7 +75,7 @@ class ParticleEffect : public Cloneable<ParticleEffect> {
   float SizeOf(const Particle& particle) const;
   Color ColorOf(const Particle& particle) const;
   // Appends the live particles to the draw list, seen through `camera`.
-  void AppendSprites(const Camera& camera, std::uint32_t& treeOrder, DrawList& list) const;
+  void AppendSprites(const CameraView& camera, std::uint32_t& treeOrder, DrawList& list) const;
 
  protected:
   void OnEnable() override;
@@ -98,6 +98,11 @@ class ParticleEffect : public Cloneable<ParticleEffect> {
   std::vector<Particle> pool_;
   int aliveCount_ = 0;
   OwnRandom random_;
+};
+
+template <>
+struct ComponentKindOf<ParticleEffect> {
+  static constexpr ComponentKinds value = component_kind::kParticleEffect;
 };
 
 }  // namespace engine

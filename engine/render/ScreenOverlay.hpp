@@ -16,8 +16,15 @@ class World;
 
 class ScreenOverlay : public Component {
  public:
+  ScreenOverlay() { AddKind(component_kind::kScreenOverlay); }
+
   int sortingOrder = 0;
   virtual void AppendDrawItems(DrawList& list) const = 0;
+};
+
+template <>
+struct ComponentKindOf<ScreenOverlay> {
+  static constexpr ComponentKinds value = component_kind::kScreenOverlay;
 };
 
 struct OverlayEntry {

@@ -1,7 +1,7 @@
 #pragma once
 // Places a picture in the world and on the screen: the quad of `size` world units whose
 // pivot (0..1 of the quad) sits at `position`, scaled by `scale` and turned by
-// `rotationZ` degrees about the pivot, seen through `camera`.
+// `rotationZ` degrees about the pivot, seen through a camera.
 
 #include "engine/core/Math.hpp"
 #include "engine/render/Camera.hpp"
@@ -17,6 +17,6 @@ struct QuadPlacement {
   Vec2 pivot{0.5f, 0.5f};
 };
 
-void PlaceSpriteQuad(const QuadPlacement& placement, const Camera& camera, SpriteDrawItem& item);
+void PlaceSpriteQuad(const QuadPlacement& placement, const CameraView& camera, SpriteDrawItem& item);
 
 }  // namespace engine

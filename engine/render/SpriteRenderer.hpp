@@ -17,6 +17,8 @@ namespace engine {
 
 class SpriteRenderer : public Cloneable<SpriteRenderer> {
  public:
+  SpriteRenderer() { AddKind(component_kind::kSpriteRenderer); }
+
   const Sprite* sprite = nullptr;
   int sortingOrder = 0;
   // Size in world units before the object's scale, to stretch a sprite over a cell;
@@ -36,6 +38,11 @@ class SpriteRenderer : public Cloneable<SpriteRenderer> {
  private:
   Color color_ = Color::White();
   SortingLayerRef layer_;
+};
+
+template <>
+struct ComponentKindOf<SpriteRenderer> {
+  static constexpr ComponentKinds value = component_kind::kSpriteRenderer;
 };
 
 }  // namespace engine

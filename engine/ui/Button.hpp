@@ -24,7 +24,7 @@ class CloneMap;
 
 class Button : public Cloneable<Button> {
  public:
-  Button() = default;
+  Button() { AddKind(component_kind::kButton); }
   Button(const Button& other) = default;
   Button& operator=(const Button&) = delete;
 
@@ -53,6 +53,11 @@ class Button : public Cloneable<Button> {
   void RefreshTint();
 
   bool pressed_ = false;
+};
+
+template <>
+struct ComponentKindOf<Button> {
+  static constexpr ComponentKinds value = component_kind::kButton;
 };
 
 }  // namespace engine

@@ -21,6 +21,8 @@ namespace engine {
 
 class Canvas : public Cloneable<Canvas, ScreenOverlay> {
  public:
+  Canvas() { AddKind(component_kind::kCanvas); }
+
   Vec2 referenceResolution{1080, 1920};
 
   // Screen pixels per canvas unit; 1 while the screen or the reference has no area.
@@ -30,6 +32,11 @@ class Canvas : public Cloneable<Canvas, ScreenOverlay> {
   Affine2 canvasToScreen() const { return Affine2::Scaling({scaleFactor(), scaleFactor()}); }
 
   void AppendDrawItems(DrawList& list) const override;
+};
+
+template <>
+struct ComponentKindOf<Canvas> {
+  static constexpr ComponentKinds value = component_kind::kCanvas;
 };
 
 }  // namespace engine

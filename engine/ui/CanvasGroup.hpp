@@ -13,6 +13,8 @@ namespace engine {
 
 class CanvasGroup : public Cloneable<CanvasGroup> {
  public:
+  CanvasGroup() { AddKind(component_kind::kCanvasGroup); }
+
   bool blocksRaycasts = true;
   bool interactable = true;
 
@@ -22,6 +24,11 @@ class CanvasGroup : public Cloneable<CanvasGroup> {
 
  private:
   float alpha_ = 1;
+};
+
+template <>
+struct ComponentKindOf<CanvasGroup> {
+  static constexpr ComponentKinds value = component_kind::kCanvasGroup;
 };
 
 }  // namespace engine

@@ -42,8 +42,8 @@ void EventSystem::RaycastAll(Vec2 screenPoint, std::vector<RaycastResult>& out) 
   out.clear();
   CollectOverlays(world_, canvases_);
   for (const OverlayEntry& entry : canvases_) {
-    const auto* canvas = dynamic_cast<const Canvas*>(entry.overlay);
-    if (canvas == nullptr) continue;
+    if ((entry.overlay->kinds() & component_kind::kCanvas) == 0) continue;
+    const auto* canvas = static_cast<const Canvas*>(entry.overlay);
     const Affine2 toScreen = canvas->canvasToScreen();
     auto test = [&](const Graphic& graphic, const UiNodeState& state) {
       if (graphic.raycastTarget && state.blocksRaycasts &&

@@ -15,6 +15,8 @@ namespace engine {
 
 class Graphic : public Component {
  public:
+  Graphic() { AddKind(component_kind::kGraphic); }
+
   bool raycastTarget = true;
 
   Color color() const { return color_; }
@@ -36,6 +38,11 @@ class Graphic : public Component {
  private:
   Color color_ = Color::White();
   Color stateTint_ = Color::White();
+};
+
+template <>
+struct ComponentKindOf<Graphic> {
+  static constexpr ComponentKinds value = component_kind::kGraphic;
 };
 
 }  // namespace engine

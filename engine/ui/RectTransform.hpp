@@ -26,6 +26,8 @@ class Canvas;
 
 class RectTransform : public Cloneable<RectTransform> {
  public:
+  RectTransform() { AddKind(component_kind::kRectTransform); }
+
   Vec2 anchorMin() const { return anchorMin_; }
   Vec2 anchorMax() const { return anchorMax_; }
   Vec2 pivot() const { return pivot_; }
@@ -55,6 +57,11 @@ class RectTransform : public Cloneable<RectTransform> {
   Vec2 pivot_{0.5f, 0.5f};
   Vec2 anchoredPosition_;
   Vec2 sizeDelta_{100, 100};
+};
+
+template <>
+struct ComponentKindOf<RectTransform> {
+  static constexpr ComponentKinds value = component_kind::kRectTransform;
 };
 
 }  // namespace engine

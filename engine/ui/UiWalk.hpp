@@ -19,9 +19,12 @@ UiNodeState CanvasRootState(const Canvas& canvas);
 
 template <class Visit>
 void VisitGraphics(const GameObject& object, const UiNodeState& state, Visit& visit) {
-  for (std::size_t i = 0; i < object.componentCount(); ++i) {
-    const auto* graphic = dynamic_cast<const Graphic*>(&object.GetComponentAt(i));
-    if (graphic != nullptr && graphic->isActiveAndEnabled()) visit(*graphic, state);
+  if ((object.componentKinds() & component_kind::kGraphic) != 0) {
+    for (std::size_t i = 0; i < object.componentCount(); ++i) {
+      const Component& component = object.GetComponentAt(i);
+      if ((component.kinds() & component_kind::kGraphic) != 0 && component.isActiveAndEnabled())
+        visit(static_cast<const Graphic&>(component), state);
+    }
   }
   for (std::size_t i = 0; i < object.childCount(); ++i) {
     const GameObject& child = *object.GetChild(i);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Spy.hpp"
 
 using engine::GameObject;
@@ -187,6 +189,69 @@ TEST_F(LifecycleTest, DisabledComponentNeitherStartsNorUpdates) {
   world.RunFrame(0.02f);
   EXPECT_EQ(journal.Only("Start"), (Lines{"o"}));
   EXPECT_EQ(spy.updates, 1);
+}
+
+// The frame calls Update from flags kept beside its list: every change of "started,
+// enabled and active" must reach them, also in the middle of the updates, and components
+// without an Update of their own must not disturb the others.
+TEST_F(LifecycleTest, UpdatesFollowEveryChangeOfLiveness) {
+  class Still : public engine::Cloneable<Still> {};
+  // Runs `act` in its Update: changes made by a component earlier in the frame's order.
+  class Actor : public engine::Cloneable<Actor> {
+   public:
+    std::function<void()> act;
+
+   protected:
+    void Update() override {
+      if (act) act();
+    }
+  };
+  GameObject& first = world.CreateObject("first");
+  Actor& actor = first.AddComponent<Actor>();
+  GameObject& parent = world.CreateObject("parent");
+  GameObject& a = world.CreateObject("a", &parent);
+  GameObject& b = world.CreateObject("b");
+  a.AddComponent<Still>();
+  Spy& spyA = a.AddComponent<Spy>(&journal);
+  b.AddComponent<Still>();
+  Spy& spyB = b.AddComponent<Spy>(&journal);
+  world.RunFrame(0.02f);  // Start and the first Update
+  world.RunFrame(0.02f);  // the base Update of Still has dropped it by now
+
+  struct Step {
+    const char* what;
+    std::function<void()> before;  // between frames
+    std::function<void()> during;  // in the Update of a component before a and b
+    Lines updated;
+  };
+  const Step steps[] = {
+      {"nothing changes", nullptr, nullptr, {"a", "b"}},
+      {"b disabled", [&] { spyB.SetEnabled(false); }, nullptr, {"a"}},
+      {"a's parent deactivated", [&] { parent.SetActive(false); }, nullptr, {}},
+      {"both back",
+       [&] {
+         parent.SetActive(true);
+         spyB.SetEnabled(true);
+       },
+       nullptr,
+       {"a", "b"}},
+      {"b disabled during the updates", nullptr, [&] { spyB.SetEnabled(false); }, {"a"}},
+      {"b enabled again during the updates", nullptr, [&] { spyB.SetEnabled(true); }, {"a", "b"}},
+      {"a deactivated during the updates", nullptr, [&] { a.SetActive(false); }, {"b"}},
+      {"a back during the updates", nullptr, [&] { a.SetActive(true); }, {"a", "b"}},
+      {"a destroyed: it goes at the end of the frame", [&] { world.Destroy(a); }, nullptr, {"a", "b"}},
+      {"after the destruction", nullptr, nullptr, {"b"}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    if (step.before) step.before();
+    actor.act = step.during;
+    journal.lines.clear();
+    world.RunFrame(0.02f);
+    actor.act = nullptr;
+    EXPECT_EQ(journal.Only("Update"), step.updated);
+  }
+  EXPECT_GE(spyA.updates, 5);
 }
 
 TEST_F(LifecycleTest, AppPauseAndQuitReachLiveComponents) {

@@ -187,6 +187,36 @@ TEST(HeadlessHostTest, DrawsNoPictureWhenAskedNotTo) {
   }
 }
 
+// Frames make no picture; the first read after a frame makes it from the world as that
+// frame left it, and later reads before the next frame give the same picture.
+TEST(HeadlessHostTest, ThePictureIsTheLastFramesAndIsMadeWhenRead) {
+  engine::SpriteLibrary sprites;
+  const engine::Sprite& sprite = sprites.AddSprite("block", sprites.AddTexture("block", 8, 8));
+  engine::HeadlessHost host;
+  engine::GameObject& camera = host.world().CreateObject("Main Camera");
+  camera.SetLocalPosition({0, 0, -10});
+  auto& cam = camera.AddComponent<engine::Camera>();
+  cam.isMain = true;
+  cam.orthographicSize = 12.8f;
+  engine::GameObject& block = host.world().CreateObject("block");
+  block.AddComponent<engine::SpriteRenderer>().sprite = &sprite;
+  EXPECT_TRUE(host.drawList().sprites().empty()) << "no frame has run";
+
+  auto drawnX = [&host] { return host.drawList().sprites().at(0).worldCorners[0].x; };
+  for (int frame = 1; frame <= 3; ++frame) {
+    block.SetPosition({static_cast<float>(frame), 0, 0});
+    host.Frame();
+  }
+  const float lastFramesX = drawnX();
+  block.SetPosition({10, 0, 0});
+  EXPECT_EQ(drawnX(), lastFramesX) << "read again before the next frame";
+  host.Frame();
+  EXPECT_FLOAT_EQ(drawnX() - lastFramesX, 7.0f);
+  block.SetActive(false);
+  host.Frame();
+  EXPECT_TRUE(host.drawList().sprites().empty());
+}
+
 TEST(HeadlessHostTest, FixedStepDrivesTweensAndClocks) {
   engine::HeadlessOptions options;
   options.step = 0.1f;

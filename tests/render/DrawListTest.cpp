@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -67,6 +68,29 @@ TEST_F(DrawListTest, SpritesSortByLayerThenOrderThenTreeOrder) {
   engine::SortingLayers::Set({"Default", "BlockDigit", "BlockBg", "Background"});
   EXPECT_EQ(DrawnNames(),
             (std::vector<std::string>{"misspelt", "digit", "cellB", "cellA", "far", "shade", "backdrop"}));
+}
+
+// Orders that fit in 16 bits sort as one packed number; wider ones take the long way.
+// Both must give the same order, negative values included.
+TEST_F(DrawListTest, SortingOrdersOfAnySizeSortTheSameWay) {
+  const std::vector<std::vector<int>> orderSets = {{3, -2, 0, -32768, 32767, 1},
+                                                   {3, -2, 0, -70000, 70000, 1}};
+  for (const std::vector<int>& orders : orderSets) {
+    engine::World fresh;
+    fresh.screen() = world.screen();
+    fresh.CreateObject("Main Camera").AddComponent<engine::Camera>().orthographicSize = 5;
+    for (const int order : orders) {
+      auto& renderer = fresh.CreateObject("o").AddComponent<SpriteRenderer>();
+      renderer.sprite = block;
+      renderer.sortingOrder = order;
+    }
+    engine::BuildDrawList(fresh, list);
+    std::vector<int> drawnOrders;
+    for (const engine::SpriteDrawItem& item : list.sprites()) drawnOrders.push_back(item.sortingOrder);
+    std::vector<int> sortedOrders = orders;
+    std::sort(sortedOrders.begin(), sortedOrders.end());
+    EXPECT_EQ(drawnOrders, sortedOrders);
+  }
 }
 
 struct CornerCase {
