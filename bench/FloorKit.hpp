@@ -1,26 +1,40 @@
 #pragma once
-// What the floors share with the game: the renderer is made the way the game makes it
-// (engine/sdl/SdlWindow.cpp: the display's GPU one with vsync, else SDL's software one,
-// which presents its picture itself), and they print the moments the game's --trace-startup prints, in the
-// same words, so that bench/measure-window reads all three programs the same way: when the first picture was
-// presented and when the program began to quit, on the steady clock every program on the machine shares.
+// What the floors share with the game: the window and the renderer are made the way
+// the game makes them (engine/sdl/RendererChoice.hpp), and they print the moments the
+// game's --trace-startup prints, in the same words, so that bench/measure-window reads
+// all three programs the same way: when the first picture was presented and when the
+// program began to quit, on the steady clock every program on the machine shares.
 
 #include <SDL.h>
 
 #include <chrono>
 #include <cstdio>
 
+#include "engine/sdl/RendererChoice.hpp"
+
 namespace floor_kit {
 
-inline SDL_Renderer* MakeRenderer(SDL_Window* window) {
-  const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  if (named != nullptr && SDL_strcasecmp(named, "software") == 0)
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_Renderer* gpu =
-          SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC))
-    return gpu;
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+struct FloorWindow {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+};
+
+// SDL's video, and a window of the game's size with a renderer made as the game makes
+// it; on failure it says why, quits SDL and returns a FloorWindow of nulls.
+inline FloorWindow OpenWindow() {
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());
+    return {};
+  }
+  SDL_Window* window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Renderer* renderer = window != nullptr ? engine::CreateGameRenderer(window) : nullptr;
+  if (renderer == nullptr) {
+    std::fprintf(stderr, "no renderer: %s\n", SDL_GetError());
+    SDL_Quit();
+    return {};
+  }
+  return {window, renderer};
 }
 
 inline double SteadySeconds() {

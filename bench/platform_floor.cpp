@@ -64,18 +64,10 @@ void DrawLine(SDL_Renderer* renderer, TTF_Font* font) {
 
 int main(int, char**) {
   floor_kit::MainBegan();
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    std::fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());
-    return 1;
-  }
-  SDL_Window* window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  SDL_Renderer* renderer = window != nullptr ? floor_kit::MakeRenderer(window) : nullptr;
-  if (renderer == nullptr) {
-    std::fprintf(stderr, "no renderer: %s\n", SDL_GetError());
-    SDL_Quit();
-    return 1;
-  }
+  const floor_kit::FloorWindow opened = floor_kit::OpenWindow();
+  if (opened.renderer == nullptr) return 1;
+  SDL_Window* window = opened.window;
+  SDL_Renderer* renderer = opened.renderer;
   const SDL_AudioDeviceID sound = OpenSoundDevice();
   if (sound == 0) std::fprintf(stderr, "no sound: %s\n", SDL_GetError());
   const std::string fontFile = FontFile();

@@ -9,18 +9,10 @@
 
 int main(int, char**) {
   floor_kit::MainBegan();
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    std::fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());
-    return 1;
-  }
-  SDL_Window* window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  SDL_Renderer* renderer = window != nullptr ? floor_kit::MakeRenderer(window) : nullptr;
-  if (renderer == nullptr) {
-    std::fprintf(stderr, "no renderer: %s\n", SDL_GetError());
-    SDL_Quit();
-    return 1;
-  }
+  const floor_kit::FloorWindow opened = floor_kit::OpenWindow();
+  if (opened.renderer == nullptr) return 1;
+  SDL_Window* window = opened.window;
+  SDL_Renderer* renderer = opened.renderer;
   SDL_SetRenderDrawColor(renderer, 20, 22, 30, 255);
   SDL_RenderClear(renderer);
   SDL_RenderPresent(renderer);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.hpp"
+#include "engine/sdl/RendererChoice.hpp"
 
 namespace engine {
 
@@ -19,20 +20,7 @@ SDL_Point FittedSize(const WindowSettings& settings) {
   return {std::max(1, settings.width * tallest / settings.height), tallest};
 }
 
-SDL_Renderer* MakeRenderer(SDL_Window* window) {
-  // A software renderer asked for by name (SDL_RENDER_DRIVER) presents its picture
-  // itself too: through a GL context that is itself drawn in software, it costs more.
-  const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  if (named != nullptr && SDL_strcasecmp(named, "software") == 0)
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_Renderer* gpu =
-          SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC))
-    return gpu;
-  Log::Info(std::string("No GPU renderer (") + SDL_GetError() + "); drawing in software");
-  // Otherwise SDL may hand the software picture to a GL context to present it.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-}
+void LogNoGpu() { Log::Info(std::string("No GPU renderer (") + SDL_GetError() + "); drawing in software"); }
 
 }  // namespace
 
@@ -45,7 +33,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings) {
     Log::Error(std::string("Cannot open the window: ") + SDL_GetError());
     return nullptr;
   }
-  SDL_Renderer* renderer = MakeRenderer(window);
+  SDL_Renderer* renderer = CreateGameRenderer(window, &LogNoGpu);
   if (renderer == nullptr) {
     Log::Error(std::string("Cannot draw in the window: ") + SDL_GetError());
     SDL_DestroyWindow(window);
