@@ -217,6 +217,7 @@ TEST_F(LifecycleTest, UpdatesFollowEveryChangeOfLiveness) {
   Spy& spyB = b.AddComponent<Spy>(&journal);
   world.RunFrame(0.02f);  // Start and the first Update
   world.RunFrame(0.02f);  // the base Update of Still has dropped it by now
+  int updatesOfA = 0;     // read before a goes
 
   struct Step {
     const char* what;
@@ -239,7 +240,13 @@ TEST_F(LifecycleTest, UpdatesFollowEveryChangeOfLiveness) {
       {"b enabled again during the updates", nullptr, [&] { spyB.SetEnabled(true); }, {"a", "b"}},
       {"a deactivated during the updates", nullptr, [&] { a.SetActive(false); }, {"b"}},
       {"a back during the updates", nullptr, [&] { a.SetActive(true); }, {"a", "b"}},
-      {"a destroyed: it goes at the end of the frame", [&] { world.Destroy(a); }, nullptr, {"a", "b"}},
+      {"a destroyed: it goes at the end of the frame",
+       [&] {
+         updatesOfA = spyA.updates;
+         world.Destroy(a);
+       },
+       nullptr,
+       {"a", "b"}},
       {"after the destruction", nullptr, nullptr, {"b"}},
   };
   for (const Step& step : steps) {
@@ -251,7 +258,7 @@ TEST_F(LifecycleTest, UpdatesFollowEveryChangeOfLiveness) {
     actor.act = nullptr;
     EXPECT_EQ(journal.Only("Update"), step.updated);
   }
-  EXPECT_GE(spyA.updates, 5);
+  EXPECT_GE(updatesOfA, 5);
 }
 
 TEST_F(LifecycleTest, AppPauseAndQuitReachLiveComponents) {
