@@ -49,6 +49,12 @@ BlockCtrl* Place(int row, int col, int value) {
   return BattleCtrl::Instance()->board[row][col];
 }
 
+// One frame; `drawn` also reads its picture, as the window does every frame.
+void Frame(engine::HeadlessHost& host, bool drawn) {
+  host.Frame();
+  if (drawn) benchmark::DoNotOptimize(host.drawList().sprites().size());
+}
+
 // Rows of five, values that never match a neighbour, on a board that sinks all run.
 std::unique_ptr<engine::HeadlessHost> StartSinkingBoard(int rows) {
   auto host = StartBattle();
@@ -57,10 +63,7 @@ std::unique_ptr<engine::HeadlessHost> StartSinkingBoard(int rows) {
       Place(row, col, 2 << ((row + col) % 2 + 2 * (row % 3)));
   }
   BattleCtrl::Instance()->boardTrans->SetPosition(kHighBoard);
-  for (int i = 0; i < 60; ++i) {
-    host->Frame();
-    benchmark::DoNotOptimize(host->drawList().sprites().size());  // the list's buffers grow now
-  }
+  for (int i = 0; i < 60; ++i) Frame(*host, true);  // the draw list's buffers grow now
   return host;
 }
 
@@ -76,8 +79,7 @@ void RunSinkingBoard(benchmark::State& state, int rows, bool drawn) {
   const std::size_t before = testing_support::TotalAllocations();
   std::size_t frames = 0;
   for (auto _ : state) {
-    host->Frame();
-    if (drawn) benchmark::DoNotOptimize(host->drawList().sprites().size());
+    Frame(*host, drawn);
     // A long run would sink the board onto the launcher and end the game.
     if (++frames % kFramesBeforeLift == 0) board.SetPosition(kHighBoard);
   }
@@ -140,27 +142,32 @@ void RunMergeChain(benchmark::State& state, bool drawn) {
   std::unique_ptr<engine::HeadlessHost> host;
   std::size_t allocations = 0, frames = 0, chains = 0, framesOfChain = 0;
   auto chainRunning = [] { return BattleCtrl::Instance()->curGameState == GameSate::ProcessingInput; };
+  // False when the warming chain did not end.
   auto newScreenAndChain = [&] {
     host.reset();
     host = StartBattle();
     StartChain(PrepareChainOfSix());
-    while (chainRunning()) {
-      host->Frame();
-      if (drawn) benchmark::DoNotOptimize(host->drawList().sprites().size());  // its buffers grow now
+    for (std::size_t warming = 0; chainRunning(); ++warming) {
+      if (warming == kFramesOfAStoppedChain) return false;
+      Frame(*host, drawn);  // the draw list's buffers grow now
     }
     StartChain(PrepareChainOfSix());
     ++chains;
     framesOfChain = 0;
+    return true;
   };
   for (auto _ : state) {
     if (host == nullptr || !chainRunning()) {
       state.PauseTiming();
-      newScreenAndChain();
+      const bool started = newScreenAndChain();
       state.ResumeTiming();
+      if (!started) {
+        state.SkipWithError("a merge chain did not end");
+        break;
+      }
     }
     const std::size_t before = testing_support::TotalAllocations();
-    host->Frame();
-    if (drawn) benchmark::DoNotOptimize(host->drawList().sprites().size());
+    Frame(*host, drawn);
     allocations += testing_support::TotalAllocations() - before;
     ++frames;
     if (++framesOfChain == kFramesOfAStoppedChain) {

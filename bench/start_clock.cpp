@@ -6,10 +6,13 @@
 //   to_main_ms=L first_frame_ms=E exit_ms=X peak_kib=M status=S
 //
 // L: from just before the program is started to its main function (loading its
-// libraries and making its globals; negative when it does not say); E: from just before the program is
-// started to its first frame presented; X: from the quit request to the moment the program is gone; M: its
-// peak resident memory. With --quit-after MS the request is ours: SIGTERM, MS milliseconds after its first
-// frame. Other lines of its standard error that start with "frames:" are passed on.
+// libraries and making its globals; negative when it does not say); E: from just before
+// the program is started to its first frame presented; X: from the quit request to the
+// moment the program is gone; M: its peak resident memory; S: its exit status. With
+// --quit-after MS the request is ours: SIGTERM, MS milliseconds after its first frame.
+// Other lines of its standard error that start with "frames:" are passed on. A program
+// that says no first frame or no quit request, or ends with a status other than 0,
+// fails the clock (exit status 1) with what it saw.
 //
 // Usage: twofold_start_clock [--quit-after MS] PROGRAM [ARGUMENTS...]
 
@@ -135,5 +138,10 @@ int main(int argc, char** argv) {
   std::printf("to_main_ms=%.1f first_frame_ms=%.1f exit_ms=%.1f peak_kib=%ld status=%d\n",
               (run.mainBegan - run.started) * 1000.0, (run.firstFrame - run.started) * 1000.0,
               (run.gone - run.quitAsked) * 1000.0, run.peakKib, run.status);
+  // A run that failed (or died of the signal instead of quitting on it) is no figure.
+  if (run.status != 0) {
+    std::fprintf(stderr, "%s ended with status %d\n", argv[first], run.status);
+    return 1;
+  }
   return 0;
 }

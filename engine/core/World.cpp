@@ -443,11 +443,19 @@ const std::vector<Component*>& World::DrawnInTreeOrder() const {
   return drawn_;
 }
 
+namespace {
+
+bool LiveAndDrawn(const Component& component) {
+  return component.isActiveAndEnabled() && (component.kinds() & component_kind::kDrawn) != 0;
+}
+
+}  // namespace
+
 void World::CollectDrawn(const GameObject& object) const {
   if (!object.inHierarchy_) return;
   if ((object.kinds_ & component_kind::kDrawn) != 0) {
     for (const auto& component : object.components_) {
-      if (component->live_ && (component->kinds_ & component_kind::kDrawn) != 0) {
+      if (LiveAndDrawn(*component)) {
         component->drawnIndex_ = static_cast<std::int32_t>(drawn_.size());
         drawn_.push_back(component.get());
       }
@@ -471,8 +479,7 @@ bool HoldsLiveDrawn(const GameObject& object) {
   if (!object.activeInHierarchy()) return false;
   if ((object.componentKinds() & component_kind::kDrawn) != 0) {
     for (std::size_t i = 0; i < object.componentCount(); ++i) {
-      const Component& component = object.GetComponentAt(i);
-      if (component.isActiveAndEnabled() && (component.kinds() & component_kind::kDrawn) != 0) return true;
+      if (LiveAndDrawn(object.GetComponentAt(i))) return true;
     }
   }
   for (std::size_t i = 0; i < object.childCount(); ++i) {
