@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/core/WallClock.hpp"
 #include "engine/core/World.hpp"
 
 namespace Ads {
@@ -56,6 +57,12 @@ void AdsController::OnDestroy() {
 
 void AdsController::Update() {
   if (delayAppOpenTime > 0) delayAppOpenTime -= engine::Time::deltaTime();
+  RunDueRetries();
+}
+
+void AdsController::NoteRewardedOpened() {
+  delayAppOpenTime = 5;
+  LastRewardedShow = engine::WallClock::Now();
 }
 
 void AdsController::OnApplicationPause(bool paused) {

@@ -15,23 +15,30 @@ void AdsController::SubscribeToProvider(Providers::AdProvider& p) {
   p.OnInitialize.Add([this] { HandleInitialize(); });
 }
 
+// Only a failure of the advertisement the routine waits to see close ends its waits. Any
+// other error (another kind's load, a load of the same kind after the close) leaves them:
+// a reward on its way after the close still reaches the routine's answer.
 void AdsController::HandleError(AdType type, const std::string& adUnit, const std::string& message) {
   showAdResult = false;
-  if (waitForShowAd && waitForShowPlacement != nullptr && waitForShowPlacement->type == type)
+  if (waitForShowAd && waitForShowPlacement != nullptr && waitForShowPlacement->type == type) {
     waitForShowAd = false;
-  waitForEarnReward = false;
+    waitForEarnReward = false;
+  }
+  ScheduleRetry(type);
   OnError.Raise(type);
   engine::Log::Warning("OnAdError: " + std::string(AdTypeName(type)) + " " + adUnit + " " + message);
 }
 
 void AdsController::HandleLoad(AdType type, const std::string& adUnit) {
   engine::Log::Info("OnAdLoaded: " + std::string(AdTypeName(type)) + " " + adUnit);
+  ResetRetry(type);
   OnLoaded.Raise(type);
 }
 
 void AdsController::HandleShow(AdType type, const std::string& /*adUnit*/) {
   Placement* placement = GetCurrentPlacement(type);
   if (placement == nullptr) return;
+  ResetRetry(type);
   switch (type) {
     case AdType::Interstitial:
     case AdType::Rewarded:
@@ -68,6 +75,7 @@ void AdsController::HandleEarnReward(AdType type, const std::string& /*adUnit*/)
   if (placement == nullptr) return;
   engine::Log::Info("OnAdEarnReward: " + placement->placement);
   earnedReward = true;
+  PassOnLateReward();
 }
 
 void AdsController::HandlePaid(AdType type, const std::string& adUnit, const Revenue& revenue) {

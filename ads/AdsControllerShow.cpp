@@ -17,6 +17,7 @@ void AdsController::Show(Placement& placement, const std::function<void()>& call
   currentPlacements[placement.type] = &placement;
   earnedReward = false;
   adProvider->Show(placement.type);
+  if (placement.type == AdType::Rewarded) RecordRewardedShow(placement);
   if (callback) callback();
 }
 
@@ -26,25 +27,33 @@ void AdsController::Show(std::string_view name, ShowCallback callback) {
     if (callback) callback(false);
     return;
   }
-  StartShowRoutine(*placement, std::move(callback), nullptr);
+  StartShowRoutine(*placement, std::move(callback), nullptr, nullptr);
 }
 
 void AdsController::Show(std::string_view name, RewardCallback callback) {
+  Show(name, std::move(callback), nullptr);
+}
+
+void AdsController::Show(std::string_view name, RewardCallback callback, LateRewardCallback lateReward) {
   Placement* placement = GetPlacement(name);
   if (placement == nullptr) {
     if (callback) callback(false, false);
     return;
   }
-  StartShowRoutine(*placement, nullptr, std::move(callback));
+  StartShowRoutine(*placement, nullptr, std::move(callback), std::move(lateReward));
 }
 
-void AdsController::StartShowRoutine(Placement& placement, ShowCallback oneFlag, RewardCallback twoFlags) {
+void AdsController::StartShowRoutine(Placement& placement, ShowCallback oneFlag, RewardCallback twoFlags,
+                                     LateRewardCallback lateReward) {
+  ReleaseRewardedShow();
   StopCoroutine(showRoutine_);
-  showRoutine_ = StartCoroutine(ShowRoutine(&placement, std::move(oneFlag), std::move(twoFlags)));
+  showRoutine_ =
+      StartCoroutine(ShowRoutine(&placement, std::move(oneFlag), std::move(twoFlags), std::move(lateReward)));
 }
 
 engine::Routine AdsController::ShowRoutine(Placement* placement, ShowCallback oneFlag,
-                                           RewardCallback twoFlags) {
+                                           RewardCallback twoFlags, LateRewardCallback lateReward) {
+  std::uint64_t rewardedShow = 0;
   showAdResult = false;
   // Whatever reward signal came before belongs to another advertisement.
   earnedReward = false;
@@ -53,7 +62,9 @@ engine::Routine AdsController::ShowRoutine(Placement* placement, ShowCallback on
     waitForShowPlacement = placement;
     waitForShowAd = true;
     waitForEarnReward = true;
+    const std::uint64_t showsBefore = rewardedShows_;
     Show(*placement, nullptr);
+    if (rewardedShows_ != showsBefore) rewardedShow = ClaimRewardedShow(std::move(lateReward));
     co_await engine::WaitUntil([this] { return !waitForShowAd; });
     if (placement->type == AdType::Rewarded)
       co_await engine::WaitUntil([this] { return !waitForEarnReward; });
@@ -61,11 +72,12 @@ engine::Routine AdsController::ShowRoutine(Placement* placement, ShowCallback on
   // Cleared before the callback, which may start the next routine at once.
   waitForShowPlacement = nullptr;
   if (twoFlags) {
-    const bool rewarded = earnedReward;
+    const bool rewarded = AnswerRewardedShow(rewardedShow, earnedReward);
     earnedReward = false;
     twoFlags(showAdResult, rewarded);
-  } else if (oneFlag) {
-    oneFlag(showAdResult);
+  } else {
+    AnswerRewardedShow(rewardedShow, earnedReward);
+    if (oneFlag) oneFlag(showAdResult);
   }
 }
 

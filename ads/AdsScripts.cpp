@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "ads/AdsController.hpp"
+#include "ads/LifeGuard.hpp"
 #include "board/BattleCtrl.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
@@ -11,6 +13,7 @@
 #include "menus/CoinReward.hpp"
 #include "menus/LevelManager.hpp"
 #include "menus/MenuContinueCtrl.hpp"
+#include "services/Setting.hpp"
 
 namespace Ads {
 
@@ -46,6 +49,13 @@ void AdsScripts::Start() {
 
 void AdsScripts::OnDestroy() {
   if (instance == this) instance = nullptr;
+  DropHeldRewarded();
+  if (shownRewarded_ == nullptr) return;
+  // Its handlers reach this component; the reward callback checks for itself.
+  shownRewarded_->OnAdFullScreenContentClosed = nullptr;
+  shownRewarded_->OnAdFullScreenContentFailed = nullptr;
+  if (AdsController* controller = AdsController::Instance())
+    controller->KeepShownRewarded(std::move(shownRewarded_));
 }
 
 void AdsScripts::LoadInterstitialAd() {
@@ -97,11 +107,18 @@ void AdsScripts::DropView(std::unique_ptr<adnet::BannerView>& view) {
   view.reset();
 }
 
-void AdsScripts::LoadRewardedAd() {
-  if (rewardedAd != nullptr) {
-    rewardedAd->Destroy();
-    rewardedAd.reset();
+void AdsScripts::DropHeldRewarded() {
+  if (rewardedAd == nullptr) return;
+  if (!rewardedAd->CanShowAd()) {
+    shownRewarded_ = std::move(rewardedAd);
+    return;
   }
+  rewardedAd->Destroy();
+  rewardedAd.reset();
+}
+
+void AdsScripts::LoadRewardedAd() {
+  DropHeldRewarded();
   adnet::RewardedAd::Load(
       rewardedAdm, adnet::AdRequest(), scope_,
       [this](std::unique_ptr<adnet::RewardedAd> ad, std::optional<adnet::AdError> error) {
@@ -120,6 +137,8 @@ void AdsScripts::LoadRewardedAd() {
         rewardedAd->OnAdClicked = [] { engine::Log::Debug("Rewarded ad was clicked."); };
         rewardedAd->OnAdFullScreenContentOpened = [] {
           engine::Log::Debug("Rewarded ad full screen content opened.");
+          // The interstitial that follows waits as it does after the controller's own.
+          if (AdsController* controller = AdsController::Instance()) controller->NoteRewardedOpened();
         };
         rewardedAd->OnAdFullScreenContentClosed = [this] { LoadRewardedAd(); };
         rewardedAd->OnAdFullScreenContentFailed = [](const adnet::AdError& e) {
@@ -130,7 +149,15 @@ void AdsScripts::LoadRewardedAd() {
 
 void AdsScripts::ShowRewardedAd(int i) {
   if (rewardedAd != nullptr && rewardedAd->CanShowAd()) {
-    rewardedAd->Show([this, i](const adnet::Reward& reward) { Reward(i, reward); });
+    shownRewarded_.reset();  // the reward of an earlier show has had its time
+    const LifeGuard guard = LifeGuard::Of(*this);
+    rewardedAd->Show([this, guard, i](const adnet::Reward& reward) {
+      if (guard.Alive()) {
+        Reward(i, reward);
+      } else {
+        RewardAfterTheScreen(i);
+      }
+    });
     return;
   }
   LoadRewardedAd();
@@ -147,6 +174,10 @@ void AdsScripts::Reward(int code, const adnet::Reward& reward) {
   engine::Log::Debug("Rewarded ad rewarded the user. Type: " + reward.type + ", amount: " + amount);
   switch (code) {
     case RewardRevive:
+      if (!MenuContinueCtrl::instance->OffersRevive()) {
+        engine::Log::Info("Rewarded ad reward dropped: the continue offer is over");
+        break;
+      }
       MenuContinueCtrl::instance->revivePanel->SetActive(false);
       engine::Prefs::SetInt("gameOverCount", engine::Prefs::GetInt("gameOverCount", 0) + 1);
       BattleCtrl::Instance()->Continue();
@@ -159,13 +190,33 @@ void AdsScripts::Reward(int code, const adnet::Reward& reward) {
       engine::Prefs::SetInt("B1", 1);
       BoosterController::instance->Booster1();
       break;
-    case RewardDoubleLevel:
-      LevelManager::instance->isDouble = true;
-      coinReward::instance->ChangeBalance(DoubleLevelCoins);
-      LevelManager::instance->ShowDoubledReward();
-      break;
+    case RewardDoubleLevel: PayDoubledLevel(); break;
     default: break;
   }
+}
+
+// The panel pays ten in place of its plain coins. A reward that comes after the panel
+// closed (and paid the plain ones) pays the rest, so the level comes to ten either way.
+void AdsScripts::PayDoubledLevel() {
+  LevelManager& levels = *LevelManager::instance;
+  if (levels.levelPanel != nullptr && levels.levelPanel->activeInHierarchy()) {
+    levels.isDouble = true;
+    coinReward::instance->ChangeBalance(DoubleLevelCoins);
+    levels.ShowDoubledReward();
+    return;
+  }
+  engine::Log::Info("Rewarded ad reward came after the level panel closed: the rest of its coins");
+  coinReward::instance->ChangeBalance(DoubleLevelCoins - BattleCtrl::LevelCoins);
+}
+
+void AdsScripts::RewardAfterTheScreen(int code) {
+  if (code != RewardDoubleLevel) {
+    engine::Log::Info("Rewarded ad reward dropped: its screen is gone");
+    return;
+  }
+  // The panel closed before the screen went, and paid its plain coins then.
+  Setting::IncreaseCoin(DoubleLevelCoins - BattleCtrl::LevelCoins);
+  engine::Log::Info("Rewarded ad reward paid after its screen closed: the rest of the level's coins");
 }
 
 void AdsScripts::ShowingAds() {

@@ -4,6 +4,12 @@
 // advertisement that hands out its reward by a small code, bound to buttons of the
 // screens. Each show of the rewarded advertisement remembers its own code, so a
 // reward pays the code of the show it belongs to, once.
+//
+// The advertisement shown last is kept (not destroyed by the reload that its close
+// starts) until the next one shows, so a reward that comes after the close still pays.
+// When the screen goes while that reward may still come, the controller keeps the
+// advertisement: its coins are paid to the store then; any other code is dropped with a
+// log line, since the game it belonged to is gone.
 
 #include <memory>
 #include <string>
@@ -20,7 +26,7 @@ class AdsScripts : public engine::Cloneable<AdsScripts> {
   static constexpr int RewardNextBlock = 1;
   static constexpr int Reward512 = 2;
   static constexpr int RewardDoubleLevel = 3;
-  static constexpr int DoubleLevelCoins = 10;
+  static constexpr int DoubleLevelCoins = 10;  // in place of the level panel's plain ones
   static constexpr const char* NotAvailable = "Ad Not Available";
 
   static inline AdsScripts* instance = nullptr;
@@ -58,6 +64,10 @@ class AdsScripts : public engine::Cloneable<AdsScripts> {
 
  private:
   void Reward(int code, const adnet::Reward& reward);
+  void PayDoubledLevel();
+  static void RewardAfterTheScreen(int code);
+  // The advertisement held for the next show goes, unless it was shown: then it is kept.
+  void DropHeldRewarded();
   void SayNotAvailable();
   static void DropView(std::unique_ptr<adnet::BannerView>& view);
 
@@ -66,6 +76,7 @@ class AdsScripts : public engine::Cloneable<AdsScripts> {
   std::unique_ptr<adnet::BannerView> _bannerView;
   std::unique_ptr<adnet::BannerView> _bannerView2;
   std::unique_ptr<adnet::RewardedAd> rewardedAd;
+  std::unique_ptr<adnet::RewardedAd> shownRewarded_;  // its reward may still come
 };
 
 }  // namespace Ads

@@ -3,14 +3,19 @@
 #include <string>
 
 #include "ads/AdsController.hpp"
+#include "ads/AdsScripts.hpp"
+#include "ads/LifeGuard.hpp"
 #include "board/BattleCtrl.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/core/World.hpp"
 #include "engine/store/Prefs.hpp"
 #include "menus/BoosterController.hpp"
+#include "menus/CoinReward.hpp"
 #include "menus/MenuContinueCtrl.hpp"
 #include "menus/MenuCtrl.hpp"
+#include "menus/MenuGameOverCtrl.hpp"
+#include "services/Setting.hpp"
 
 namespace Ads {
 
@@ -30,8 +35,6 @@ AdsController* Controller(std::string_view operation, std::string_view placement
 }
 
 }  // namespace
-
-bool AdsShow::Guard::Alive() const { return world->Resolve(object) != nullptr; }
 
 void AdsShow::Awake() { StartCoroutine(ShowAppOpenAd(AppOpenWait)); }
 
@@ -84,7 +87,7 @@ void AdsShow::ShowInterstitial(std::string_view placement) {
   AdsController* controller = Controller("ShowInterstitial", placement);
   if (controller == nullptr) return;
   ReleaseWaitingReward();
-  const Guard guard = MakeGuard();
+  const LifeGuard guard = LifeGuard::Of(*this);
   controller->Show(placement, AdsController::ShowCallback([this, guard](bool shown) {
                      if (!shown || !guard.Alive()) return;
                      minTimeBetweenAds = GapAfterInterstitial;
@@ -118,13 +121,40 @@ void AdsShow::ShowRewardedAd(std::string_view placement) {
   }
   ReleaseWaitingReward();
   waitingReward_ = placement;
-  const Guard guard = MakeGuard();
+  const LifeGuard guard = LifeGuard::Of(*this);
   const std::string name(placement);
-  controller->Show(placement, AdsController::RewardCallback([this, guard, name](bool, bool rewarded) {
-                     if (!guard.Alive()) return;
+  asking_ = true;
+  controller->Show(placement, AdsController::RewardCallback([this, guard, name](bool shown, bool rewarded) {
+                     if (!guard.Alive()) {
+                       if (rewarded) HandOutRewardAfterTheScreen(name);
+                       return;
+                     }
                      if (waitingReward_ == name) waitingReward_.clear();
+                     if (asking_ && !shown && !rewarded) SayNotAvailable(name);
                      HandOutReward(name, rewarded);
+                   }),
+                   AdsController::LateRewardCallback([this, guard, name] {
+                     if (!guard.Alive()) {
+                       HandOutRewardAfterTheScreen(name);
+                       return;
+                     }
+                     Note("ShowRewardedAd", name, "the reward came after the answer");
+                     HandOutReward(name, true);
                    }));
+  asking_ = false;
+}
+
+void AdsShow::SayNotAvailable(std::string_view placement) {
+  if (BoosterController* boosters = BoosterController::instance)
+    boosters->ShowNotice(AdsScripts::NotAvailable);
+  AdsController* controller = AdsController::Instance();
+  if (controller == nullptr) return;
+  // A name missing from the table has had its warning already.
+  for (const Placement& entry : controller->placements) {
+    if (entry.placement != placement) continue;
+    controller->Request(entry);
+    return;
+  }
 }
 
 void AdsShow::HandOutReward(std::string_view placement, bool rewarded) {
@@ -135,10 +165,7 @@ void AdsShow::HandOutReward(std::string_view placement, bool rewarded) {
     return;
   }
   Note("HandOutReward", placement, "rewarded");
-  if (placement == "rewarded_revive") {
-    MenuContinueCtrl::instance->revivePanel->SetActive(false);
-    BattleCtrl::Instance()->Continue();
-  }
+  if (placement == "rewarded_revive") Revive();
   if (placement == "rewarded_NEXT") {
     engine::Prefs::SetInt("NEXTB", 1);
     BoosterController::instance->Booster2();
@@ -147,8 +174,39 @@ void AdsShow::HandOutReward(std::string_view placement, bool rewarded) {
     engine::Prefs::SetInt("B1", 1);
     BoosterController::instance->Booster1();
   }
-  if (placement == MenuGameOverCtrl::RewardPlacement)
-    MenuCtrl::Instance()->menuGameOver->OnEvent_VideoRewarded(this, nullptr);
+  if (placement == MenuGameOverCtrl::RewardPlacement) PayCoins();
+}
+
+void AdsShow::Revive() {
+  MenuContinueCtrl* offer = MenuContinueCtrl::instance;
+  if (offer == nullptr || !offer->OffersRevive()) {
+    engine::Log::Info("Reward for rewarded_revive dropped: the continue offer is over");
+    return;
+  }
+  offer->revivePanel->SetActive(false);
+  BattleCtrl::Instance()->Continue();
+}
+
+// The dialog counts the coins in; once it has gone (a new game, the theme shop) they are
+// simply added.
+void AdsShow::PayCoins() {
+  MenuGameOverCtrl* dialog = MenuCtrl::Instance()->menuGameOver;
+  if (dialog != nullptr && dialog->gameObject().activeInHierarchy()) {
+    dialog->OnEvent_VideoRewarded(this, nullptr);
+    return;
+  }
+  coinReward::instance->ChangeBalance(Setting::CoinByRewardedAds);
+}
+
+void AdsShow::HandOutRewardAfterTheScreen(std::string_view placement) {
+  const std::string name(placement);
+  if (placement == MenuGameOverCtrl::RewardPlacement) {
+    Setting::IncreaseCoin(Setting::CoinByRewardedAds);
+    engine::Log::Info("Reward for " + name + " paid after its screen closed: " +
+                      std::to_string(Setting::CoinByRewardedAds) + " coins");
+    return;
+  }
+  engine::Log::Info("Reward for " + name + " dropped: its screen is gone");
 }
 
 }  // namespace Ads

@@ -9,17 +9,22 @@
 // the facade hands it checks that the facade still lives. A rewarded request whose
 // answer is dropped because a newer request replaced it gives its dialog the "no
 // reward" answer, so no dialog waits for it for ever.
+//
+// A reward the network pays is handed out once, also when it comes late (after the
+// answer said "no reward", or after a newer request replaced the answer): then it acts
+// as it would have in time, as long as it still makes sense. A revive acts only while the
+// continue offer still stands (a continue bought meanwhile is the one continue). When
+// the screen that asked is gone, coins are still paid; a revive or a booster, which
+// belonged to that screen's game, is dropped with a log line.
+//
+// A rewarded press that finds nothing to show says "Ad Not Available" and asks for a
+// load, so the next press may find one.
 
 #include <string>
 #include <string_view>
 
 #include "engine/core/Component.hpp"
-#include "engine/core/GameObject.hpp"
 #include "engine/core/Routine.hpp"
-
-namespace engine {
-class World;
-}
 
 namespace Ads {
 
@@ -49,6 +54,8 @@ class AdsShow : public engine::Cloneable<AdsShow> {
   // The answer to a rewarded request: what the placement's dialog gets for a reward,
   // or for none.
   void HandOutReward(std::string_view placement, bool rewarded);
+  // What a reward does once the screen that asked for it is gone.
+  static void HandOutRewardAfterTheScreen(std::string_view placement);
 
  protected:
   void Awake() override;
@@ -56,17 +63,14 @@ class AdsShow : public engine::Cloneable<AdsShow> {
   void OnDestroy() override;
 
  private:
-  // True when the facade that made a callback is still there to act on it.
-  struct Guard {
-    engine::World* world;
-    engine::ObjectHandle object;
-    bool Alive() const;
-  };
-  Guard MakeGuard() const { return {&world(), gameObject().handle()}; }
   // A routine request replaces the controller's waiting one: answer a rewarded one first.
   void ReleaseWaitingReward();
+  void SayNotAvailable(std::string_view placement);
+  void Revive();
+  void PayCoins();
 
   std::string waitingReward_;  // the rewarded placement whose answer has not come yet
+  bool asking_ = false;        // inside the controller's Show: an answer now means nothing was ready
 };
 
 }  // namespace Ads

@@ -25,6 +25,7 @@ HeadlessGame BootHeadlessGame(std::optional<std::uint64_t> seed, ScreenSize scre
   options.seed = seed;
   screen.ApplyTo(options);
   options.drawList = false;
+  options.simulatedWallClock = true;
   HeadlessGame game{GameAssets::Build(), std::make_unique<engine::HeadlessHost>(options)};
   if (seed) game.host->tweens().random().Seed(*seed);
   RegisterScreens(game.host->world(), *game.assets);

@@ -29,6 +29,7 @@ engine::HeadlessOptions HostOptionsOf(const ScriptOptions& options) {
   engine::HeadlessOptions host;
   host.dataFolder = options.dataDir;
   host.seed = options.seed;
+  host.simulatedWallClock = true;
   options.screen.ApplyTo(host);
   return host;
 }

@@ -58,6 +58,7 @@ int RunHeadlessFrames(const app::Options& options) {
   const app::DataFolderClaim claim = app::ClaimDataFolder(host.dataFolder);
   if (!claim.MayRun()) return RefuseFolderInUse(claim);
   host.seed = options.seed;
+  host.simulatedWallClock = true;
   options.screen.ApplyTo(host);
   const std::unique_ptr<GameAssets> assets = GameAssets::Build();
   engine::HeadlessHost game(host);

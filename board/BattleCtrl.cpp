@@ -356,7 +356,7 @@ void BattleCtrl::LevelComplete() {
 void BattleCtrl::OnLevelClickResume() {
   LevelManager& levels = *LevelManager::instance;
   if (!levels.isDouble) {
-    coinReward::instance->ChangeBalance(5);
+    coinReward::instance->ChangeBalance(LevelCoins);
     if (levels.coinTxt != nullptr) levels.coinTxt->SetText(std::to_string(Setting::GetCoin()));
   }
   AdsShow::instance->ShowInterstitial("interstitial_newlvl");

@@ -40,6 +40,8 @@ class BattleCtrl : public engine::Cloneable<BattleCtrl> {
   static constexpr float BoardLocalYStart = 8.45f;
   static constexpr int InvalidCol = -1;
   static constexpr int InvalidRow = -1;
+  // What the level panel pays when the game goes on without its doubled reward.
+  static constexpr int LevelCoins = 5;
   // --- frame loop
   static constexpr float BoardMoveUpMaxY = 1.48f;
   static constexpr float BulletY = -9.33f;

@@ -54,6 +54,12 @@ void MenuContinueCtrl::CoinReviveClick() {
   engine::Prefs::SetInt(kGameOverCountKey, engine::Prefs::GetInt(kGameOverCountKey, 0) + 1);
 }
 
+bool MenuContinueCtrl::OffersRevive() const {
+  const BattleCtrl* battle = BattleCtrl::Instance();
+  return battle != nullptr && battle->curGameState == GameSate::GameOver &&
+         gameObject().activeInHierarchy() && revivePanel != nullptr && revivePanel->activeSelf();
+}
+
 void MenuContinueCtrl::OnTouchBtn_YesContinue() { ContinueGame(); }
 
 void MenuContinueCtrl::OnEvent_VideoRewarded(const void* /*sender*/, const void* /*data*/) { ContinueGame(); }

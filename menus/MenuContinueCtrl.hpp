@@ -35,6 +35,8 @@ class MenuContinueCtrl : public engine::Cloneable<MenuContinueCtrl, MenuBaseCtrl
   void OnTouchBtn_Close();
   void CloseReviveNow();
   void EndGame();
+  // The game waits at its end with this dialog's revive offer open: a revive may act.
+  bool OffersRevive() const;
   // The reward of a rewarded video: a free continue. Nothing subscribes it yet.
   void OnEvent_VideoRewarded(const void* sender, const void* data);
 

@@ -1,6 +1,7 @@
 #include "engine/headless/HeadlessHost.hpp"
 
 #include "engine/core/Application.hpp"
+#include "engine/core/WallClock.hpp"
 #include "engine/store/Prefs.hpp"
 
 namespace engine {
@@ -23,7 +24,10 @@ HeadlessHost::HeadlessHost(const HeadlessOptions& options)
       audio_(world_),
       sounds_(world_),
       step_(options.step),
+      wallClockAtStart_(WallClock::Now()),
+      simulatedWallClock_(options.simulatedWallClock),
       buildDrawList_(options.drawList) {
+  if (simulatedWallClock_) WallClock::Use(&HeadlessHost::SimulatedWallClock, this);
   world_.screen().width = options.screenWidth;
   world_.screen().height = options.screenHeight;
   if (options.seed) {
@@ -44,6 +48,12 @@ HeadlessHost::~HeadlessHost() {
   world_.RemoveFrameSystem(tweens_);
   Application::SetUrlOpener(nullptr, nullptr);
   audio_.SetOutput(nullptr);
+  if (simulatedWallClock_) WallClock::Use(nullptr, nullptr);
+}
+
+double HeadlessHost::SimulatedWallClock(void* host) {
+  const auto& self = *static_cast<const HeadlessHost*>(host);
+  return self.wallClockAtStart_ + self.hostTime_;
 }
 
 void HeadlessHost::RecordUrl(const std::string& url, void* host) {

@@ -54,6 +54,10 @@ struct HeadlessOptions {
   // Off: drawList() stays empty whoever reads it. A host that never reads it pays
   // nothing for it either way.
   bool drawList = true;
+  // On: while the host lives, the wall clock (WallClock) is the real one at its creation
+  // plus its host time, so the wall-clock delays of a run depend on its frames only, not
+  // on how fast the machine ran them.
+  bool simulatedWallClock = false;
 };
 
 class HeadlessHost {
@@ -106,6 +110,7 @@ class HeadlessHost {
 
  private:
   static void RecordUrl(const std::string& url, void* host);
+  static double SimulatedWallClock(void* host);
   void RunCoveredFrame();
 
   std::unique_ptr<PreferenceStore> store_;  // outlives the world: OnDestroy may write
@@ -120,6 +125,8 @@ class HeadlessHost {
   RecentList<std::string> openedUrls_{kOpenedUrlsKept};
   float step_;
   double hostTime_ = 0;
+  double wallClockAtStart_ = 0;
+  bool simulatedWallClock_;
   bool buildDrawList_;
 };
 

@@ -1,6 +1,7 @@
 // Which placement may show when: enabled, skipped, each delay, the app-open hold.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -169,6 +170,35 @@ TEST_F(AdsControllerReadinessTest, TheAppOpenHoldStopsRequestsAndShowsForFiveSec
   ads().Show("interstitial_pause", Ads::AdsController::ShowCallback([](bool) {}));  // replaces the routine
   host.RunFor(1);
   EXPECT_EQ(appOpenAnswers, 0);
+}
+
+// A failed load is asked for again after 2, 4, 8 ... 64 s of wall-clock time, each kind
+// on its own; a fill starts the waits over.
+TEST_F(AdsControllerReadinessTest, AFailedLoadIsTriedAgainAfterAWaitThatDoublesUntilTheKindFills) {
+  Start();
+  const auto requestsOf = [this](AdType type) {
+    return std::count(provider().requested.begin(), provider().requested.end(), type);
+  };
+  // Waits the interstitials go through after each failure in a row.
+  const double waits[] = {2, 4, 8, 16, 32, 64, 64};
+  for (const double wait : waits) {
+    SCOPED_TRACE(wait);
+    provider().Fail(AdType::Interstitial);
+    EXPECT_DOUBLE_EQ(ads().RetryDue(AdType::Interstitial), clock.now() + wait);
+    const auto before = requestsOf(AdType::Interstitial);
+    clock.Advance(wait - 0.1);
+    host.Frame();
+    EXPECT_EQ(requestsOf(AdType::Interstitial), before);
+    clock.Advance(0.1);
+    host.Frame();
+    // Both interstitial placements are asked for; the provider loads the kind once.
+    EXPECT_EQ(requestsOf(AdType::Interstitial), before + 2);
+    EXPECT_EQ(ads().RetryDue(AdType::Interstitial), 0);
+  }
+  EXPECT_EQ(ads().RetryDue(AdType::Rewarded), 0) << "another kind waits on its own";
+  provider().OnLoad.Raise(AdType::Interstitial, "unit");
+  provider().Fail(AdType::Interstitial);
+  EXPECT_DOUBLE_EQ(ads().RetryDue(AdType::Interstitial), clock.now() + 2);
 }
 
 }  // namespace

@@ -104,18 +104,91 @@ TEST(AdsControllerRewards, EveryOrderOfRewardAndCloseIsAnsweredOnceWithTheRightR
 
 class AdsControllerRewardTest : public ControllerFixture {};
 
-TEST_F(AdsControllerRewardTest, AlateRewardSignalNeverPaysForAnAdvertisementThatWasNotShown) {
+TEST_F(AdsControllerRewardTest, ALateRewardSignalGoesToItsOwnRequestOnceAndNeverToTheNext) {
   Start();
   provider().ready[AdType::Rewarded] = true;
-  AskRewarded();
+  int lateRewards = 0;
+  ads().Show("rewarded_revive", Ads::AdsController::RewardCallback([this](bool shown, bool rewarded) {
+               answers.push_back({shown, rewarded});
+             }),
+             [&] { ++lateRewards; });
   provider().Open(AdType::Rewarded);
   provider().Close(AdType::Rewarded);
   host.RunFor(3);  // the reward wait gave up
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_FALSE(answers[0].rewarded);
+  EXPECT_EQ(lateRewards, 0);
   provider().EarnReward(AdType::Rewarded);
+  provider().EarnReward(AdType::Rewarded);  // a test advertisement signals twice
+  EXPECT_EQ(lateRewards, 1);
   EXPECT_TRUE(ads().earnedReward) << "the late signal is noted";
   AskRewarded("rewarded_512");  // nothing loaded: answered at once
   ASSERT_EQ(answers.size(), 2u);
   EXPECT_FALSE(answers[1].rewarded);
+  EXPECT_EQ(lateRewards, 1);
+}
+
+TEST_F(AdsControllerRewardTest, ARewardForAReplacedRequestGoesToItsLateCallback) {
+  struct Case {
+    const char* name;
+    bool rewardBeforeTheNewRequest;
+  };
+  for (const Case c :
+       {Case{"the reward came before the newer request", true}, Case{"the reward came after it", false}}) {
+    SCOPED_TRACE(c.name);
+    ControllerRig t;
+    t.Start();
+    t.provider().ready[AdType::Rewarded] = true;
+    int lateRewards = 0;
+    t.ads().Show("rewarded_revive", Ads::AdsController::RewardCallback([&](bool, bool) { ADD_FAILURE(); }),
+                 [&] { ++lateRewards; });
+    t.provider().Open(AdType::Rewarded);
+    t.provider().Close(AdType::Rewarded);
+    if (c.rewardBeforeTheNewRequest) t.provider().EarnReward(AdType::Rewarded);
+    t.ads().Show("BANNER_BOTTOM", Ads::AdsController::ShowCallback([](bool) {}));
+    EXPECT_EQ(lateRewards, c.rewardBeforeTheNewRequest ? 1 : 0);
+    t.provider().EarnReward(AdType::Rewarded);
+    t.host.RunFor(3);
+    EXPECT_EQ(lateRewards, 1);
+  }
+}
+
+TEST_F(AdsControllerRewardTest, OnlyAFailedShowOfTheAwaitedKindEndsTheRewardWait) {
+  struct Case {
+    const char* name;
+    std::function<void(ControllerRig&)> fail;
+    bool rewarded;
+  };
+  const Case cases[] = {
+      {"an interstitial load fails after the close",
+       [](ControllerRig& t) {
+         t.provider().Close(AdType::Rewarded);
+         t.provider().Fail(AdType::Interstitial);
+       },
+       true},
+      {"the next rewarded load fails after the close",
+       [](ControllerRig& t) {
+         t.provider().Close(AdType::Rewarded);
+         t.provider().Fail(AdType::Rewarded);
+       },
+       true},
+      {"the advertisement fails while it shows",
+       [](ControllerRig& t) { t.provider().Fail(AdType::Rewarded); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ControllerRig t;
+    t.Start();
+    t.provider().ready[AdType::Rewarded] = true;
+    t.AskRewarded();
+    t.provider().Open(AdType::Rewarded);
+    c.fail(t);
+    t.host.RunFor(0.5);
+    t.provider().EarnReward(AdType::Rewarded);
+    t.host.RunFor(3);
+    ASSERT_EQ(t.answers.size(), 1u);
+    EXPECT_EQ(t.answers[0].rewarded, c.rewarded);
+  }
 }
 
 TEST_F(AdsControllerRewardTest, AtTimeScaleZeroOnlyTheRewardSignalEndsTheWait) {

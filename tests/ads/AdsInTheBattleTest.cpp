@@ -145,7 +145,7 @@ TEST_F(AdsInTheBattleTest, ARewardedBoosterIsTakenOnceWhateverWhenTheRewardComes
   const Case cases[] = {
       {"paid while on screen", false, {adnet::RewardTiming::When::BeforeClose, 0}, true},
       {"paid a second after the close", false, {adnet::RewardTiming::When::AfterClose, 1}, true},
-      {"paid too late", false, {adnet::RewardTiming::When::AfterClose, 3}, false},
+      {"paid after the reward wait gave up", false, {adnet::RewardTiming::When::AfterClose, 3}, true},
       {"never paid", false, {adnet::RewardTiming::When::Never, 0}, false},
       {"never paid, test advertisements reward at the close",
        true,
@@ -181,7 +181,7 @@ TEST_F(AdsInTheBattleTest, ARevivePaidByAnAdvertisementContinuesTheGameWithoutCo
   EXPECT_EQ(Prefs::GetInt("gameOverCount", 0), 0) << "this path does not count a continue";
 }
 
-TEST_F(AdsInTheBattleTest, TheGameOverRewardWaitingWhenANewerRequestCameGetsItsButtonBack) {
+TEST_F(AdsInTheBattleTest, TheGameOverRewardWaitingWhenANewerRequestCameGetsItsButtonBackAndStillPays) {
   LoadFilledBattlePastTheStart(false);
   network().SetRewardTiming({adnet::RewardTiming::When::AfterClose, 1.5});
   StartGame();
@@ -204,7 +204,8 @@ TEST_F(AdsInTheBattleTest, TheGameOverRewardWaitingWhenANewerRequestCameGetsItsB
   EXPECT_FALSE(dialog.waitting->activeSelf());
   EXPECT_TRUE(dialog.rewardBtn->activeSelf());
   host->RunFor(3);
-  EXPECT_EQ(Setting::GetCoin(), coins) << "the dropped request pays nothing";
+  EXPECT_EQ(Setting::GetCoin(), coins + Setting::CoinByRewardedAds) << "the reward that came is paid, once";
+  EXPECT_FALSE(dialog.rewardBtnContainer->activeSelf()) << "the button goes once it has paid";
 }
 
 TEST_F(AdsInTheBattleTest, TheLevelPanelsDoubledRewardPaysTenCoinsInPlaceOfFive) {
@@ -223,13 +224,15 @@ TEST_F(AdsInTheBattleTest, TheLevelPanelsDoubledRewardPaysTenCoinsInPlaceOfFive)
   EXPECT_FALSE(levels.doubleBtn->activeSelf());
   ASSERT_TRUE(Click("OnLevelClickResume"));
   EXPECT_EQ(Setting::GetCoin(), before + 10);
-  // Resuming asks for the level's interstitial (the direct rewarded one does not hold
-  // it back: only the controller's own advertisements count for its delays).
+  // Going on asks for the level's interstitial, which waits its half minute after the
+  // rewarded one as after any other.
   host->Frame();
-  ASSERT_TRUE(Covered());
-  EXPECT_EQ(Current(Ads::AdType::Interstitial), "interstitial_newlvl");
-  ASSERT_TRUE(network().Close());
-  host->Frames(2);
+  EXPECT_FALSE(Covered());
+  Ads::AdsController& ads = *Ads::AdsController::Instance();
+  clock.Advance(29.9);
+  EXPECT_FALSE(ads.IsReady("interstitial_newlvl"));
+  clock.Advance(0.2);
+  EXPECT_TRUE(ads.IsReady("interstitial_newlvl"));
 
   // The next level's panel pays its own five again.
   levels.AddScore(levels.scoreToNextLevel - levels.CurrentScore());

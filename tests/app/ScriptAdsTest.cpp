@@ -149,3 +149,27 @@ TEST(ScriptAds, TheDumpShowsTheNetworkAndItsEventsOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// A run's wall clock is its frames: the retry of a failed load comes 2 s of frames after
+// the failure however fast the machine ran them, and two runs see the same thing.
+TEST(ScriptAds, AFailedLoadIsTriedAgainOnTheRunsOwnClock) {
+  const std::string script =
+      "ads latency 0\n"
+      "ads fill Rewarded 0\n"
+      "wait 1\n"
+      "ads fill Rewarded 1\n"
+      "wait 0.8\n"
+      "expect ads.loaded != Rewarded\n"
+      "until ads.loaded == Rewarded 0.5\n"
+      "dump\n";
+  app::ScriptOptions options;
+  options.seed = 5;
+  const script_test::ScriptRun first = RunText(script, options);
+  EXPECT_EQ(first.code, 0) << first.err;
+  const script_test::ScriptRun second = RunText(script, options);
+  EXPECT_EQ(second.out, first.out);
+}
+
+}  // namespace
