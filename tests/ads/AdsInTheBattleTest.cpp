@@ -2,7 +2,10 @@
 // card covers a game that stands still, and every reward is paid exactly once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "BattleFixture.hpp"
 #include "ads/AdsController.hpp"
@@ -244,15 +247,33 @@ TEST_F(AdsInTheBattleTest, TheLevelPanelsDoubledRewardPaysTenCoinsInPlaceOfFive)
   EXPECT_EQ(Setting::GetCoin(), before + 15);
 }
 
-TEST_F(AdsInTheBattleTest, AskingTheDirectScriptWithNothingLoadedSaysSoAndLoadsAgain) {
-  LoadBattle();  // headless: nothing ever fills
-  StartGame();
-  AdsScripts::instance->ShowRewardedAd(AdsScripts::Reward512);
-  EXPECT_TRUE(BoosterController::instance->notiObject->activeSelf());
-  EXPECT_EQ(BoosterController::instance->NotiTxt->text(), "Ad Not Available");
-  host->RunFor(3.1);
-  EXPECT_FALSE(BoosterController::instance->notiObject->activeSelf());
-  EXPECT_EQ(Prefs::GetInt("B1", 0), 0);
+TEST_F(AdsInTheBattleTest, ARewardedPressWithNothingLoadedSaysSoAndAsksForALoad) {
+  struct Case {
+    const char* name;
+    std::function<void()> press;
+  };
+  const Case cases[] = {
+      {"the direct script", [] { AdsScripts::instance->ShowRewardedAd(AdsScripts::Reward512); }},
+      {"a booster through the facade", [this] { ASSERT_TRUE(Click("CustomBlock(ad)")); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoadBattle();  // headless: nothing fills
+    host->RunFor(1);
+    network().TakeJournal();
+    c.press();
+    EXPECT_TRUE(BoosterController::instance->notiObject->activeSelf());
+    EXPECT_EQ(BoosterController::instance->NotiTxt->text(), "Ad Not Available");
+    host->RunFor(1);  // the load's answer comes after the network's latency
+    const std::vector<std::string> journal = network().TakeJournal();
+    EXPECT_TRUE(std::any_of(journal.begin(), journal.end(),
+                            [](const std::string& line) { return line.rfind("load Rewarded", 0) == 0; }))
+        << "a new load was asked for";
+    host->RunFor(2.1);
+    EXPECT_FALSE(BoosterController::instance->notiObject->activeSelf());
+    EXPECT_EQ(Prefs::GetInt("B1", 0), 0);
+    CloseBattle();
+  }
 }
 
 TEST_F(AdsInTheBattleTest, EachDirectRewardPaysTheCodeOfItsOwnShowOnce) {
