@@ -72,6 +72,26 @@ TEST(AdsControllerRewards, EveryOrderOfRewardAndCloseIsAnsweredOnceWithTheRightR
          t.provider().Close(AdType::Rewarded);
        },
        {{false, false}}},
+      // A failed load leaves the reward wait alone (the answer says "not shown", as any
+      // error while a routine runs does); only a failed show ends it.
+      {"another kind's load fails after the close, the reward comes 0.5 s later",
+       [&](ControllerRig& t) {
+         open(t);
+         t.provider().Close(AdType::Rewarded);
+         t.provider().Fail(AdType::Interstitial);
+         t.host.RunFor(0.5);
+         t.provider().EarnReward(AdType::Rewarded);
+       },
+       {{false, true}}},
+      {"the next rewarded load fails after the close, the reward comes 0.5 s later",
+       [&](ControllerRig& t) {
+         open(t);
+         t.provider().Close(AdType::Rewarded);
+         t.provider().Fail(AdType::Rewarded);
+         t.host.RunFor(0.5);
+         t.provider().EarnReward(AdType::Rewarded);
+       },
+       {{false, true}}},
       {"it opens, errs after the reward signal",
        [&](ControllerRig& t) {
          open(t);
@@ -150,44 +170,6 @@ TEST_F(AdsControllerRewardTest, ARewardForAReplacedRequestGoesToItsLateCallback)
     t.provider().EarnReward(AdType::Rewarded);
     t.host.RunFor(3);
     EXPECT_EQ(lateRewards, 1);
-  }
-}
-
-TEST_F(AdsControllerRewardTest, OnlyAFailedShowOfTheAwaitedKindEndsTheRewardWait) {
-  struct Case {
-    const char* name;
-    std::function<void(ControllerRig&)> fail;
-    bool rewarded;
-  };
-  const Case cases[] = {
-      {"an interstitial load fails after the close",
-       [](ControllerRig& t) {
-         t.provider().Close(AdType::Rewarded);
-         t.provider().Fail(AdType::Interstitial);
-       },
-       true},
-      {"the next rewarded load fails after the close",
-       [](ControllerRig& t) {
-         t.provider().Close(AdType::Rewarded);
-         t.provider().Fail(AdType::Rewarded);
-       },
-       true},
-      {"the advertisement fails while it shows",
-       [](ControllerRig& t) { t.provider().Fail(AdType::Rewarded); }, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    ControllerRig t;
-    t.Start();
-    t.provider().ready[AdType::Rewarded] = true;
-    t.AskRewarded();
-    t.provider().Open(AdType::Rewarded);
-    c.fail(t);
-    t.host.RunFor(0.5);
-    t.provider().EarnReward(AdType::Rewarded);
-    t.host.RunFor(3);
-    ASSERT_EQ(t.answers.size(), 1u);
-    EXPECT_EQ(t.answers[0].rewarded, c.rewarded);
   }
 }
 

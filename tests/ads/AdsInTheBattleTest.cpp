@@ -266,9 +266,9 @@ TEST_F(AdsInTheBattleTest, ARewardedPressWithNothingLoadedSaysSoAndAsksForALoad)
     EXPECT_EQ(BoosterController::instance->NotiTxt->text(), "Ad Not Available");
     host->RunFor(1);  // the load's answer comes after the network's latency
     const std::vector<std::string> journal = network().TakeJournal();
-    EXPECT_TRUE(std::any_of(journal.begin(), journal.end(),
-                            [](const std::string& line) { return line.rfind("load Rewarded", 0) == 0; }))
-        << "a new load was asked for";
+    EXPECT_TRUE(std::any_of(journal.begin(), journal.end(), [](const std::string& line) {
+      return line.rfind("load Rewarded", 0) == 0;
+    })) << "a new load was asked for";
     host->RunFor(2.1);
     EXPECT_FALSE(BoosterController::instance->notiObject->activeSelf());
     EXPECT_EQ(Prefs::GetInt("B1", 0), 0);
