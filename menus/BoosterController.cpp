@@ -24,6 +24,11 @@ void BoosterController::Awake() {
   if (!engine::Prefs::HasKey(kBooster512Key)) engine::Prefs::SetInt(kBooster512Key, 0);
 }
 
+void BoosterController::Start() {
+  if (engine::Prefs::GetInt(kBooster512Key, 0) == 1) Booster1();
+  if (engine::Prefs::GetInt(kNextBlockKey, 0) == 1) Booster2();
+}
+
 void BoosterController::OnDestroy() {
   if (instance == this) instance = nullptr;
 }

@@ -40,7 +40,7 @@ class BoosterController : public engine::Cloneable<BoosterController> {
   void Booster2();
   void PlayGameNow();
   void PlayClickAudio();
-  // The notice under the dialogs, for a button that cannot act: it says why for a while.
+  // The notice over the dialogs, for a button that cannot act: it says why for a while.
   void ShowNotice(std::string_view text);
   // The notice of a payment the balance cannot cover, from whichever dialog asked it;
   // nothing on a screen without the panel.
@@ -52,6 +52,9 @@ class BoosterController : public engine::Cloneable<BoosterController> {
 
  protected:
   void Awake() override;
+  // A booster whose flag is already set (taken before the app was quit, or in a game
+  // left for HOME) shows as taken: the panel offers nothing that is already on.
+  void Start() override;
   void OnDestroy() override;
 
  private:

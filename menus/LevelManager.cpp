@@ -54,13 +54,16 @@ void LevelManager::UpdateLevelSlider() {
   levelSlider->SetValue(static_cast<float>(currentScore));
 }
 
+// The points are stored as they come: a new game (PLAY AGAIN, HOME) or a killed app
+// finds them, as it finds the level.
 void LevelManager::AddScore(int scoreToAdd) {
   currentScore = MathUtil::SaturatingAdd(currentScore, scoreToAdd);
   if (currentScore < scoreToNextLevel) {
     UpdateLevelSlider();
-    return;
+  } else {
+    LevelUp();
   }
-  LevelUp();
+  SaveProgress();
 }
 
 // The bar shows the multiplied size until the next point arrives; from then on the

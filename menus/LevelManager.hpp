@@ -2,7 +2,8 @@
 // The level bar: every merge step adds a point; a full bar raises the level, plays an
 // effect and a sound, and 1.5 s later pauses the battle with the level panel, whose
 // resume button pays the level's coins (BattleCtrl::OnLevelClickResume). Level,
-// progress and the size of the next level persist across games.
+// progress and the size of the next level persist across games: each is stored as it
+// changes (the progress also when the app goes to the background or quits).
 
 #include "engine/core/Component.hpp"
 #include "engine/core/GameObject.hpp"

@@ -10,6 +10,12 @@ void ThemeCtrl::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 
+int ThemeCtrl::ThemeToStartIn() const {
+  const int chosen = Setting::GetThemeId();
+  const bool inTable = chosen >= 0 && static_cast<std::size_t>(chosen) < themes.size();
+  return inTable && Setting::IsBoughtThemeId(chosen) ? chosen : 0;
+}
+
 void ThemeCtrl::SetTheme(int themeId) {
   curThemeId = themeId;
   Setting::SetThemeId(themeId);

@@ -41,12 +41,15 @@ class ThemeCtrl : public engine::Cloneable<ThemeCtrl> {
 
  protected:
   void Awake() override;
-  // Every battle screen starts in the Default theme, whatever was chosen before.
-  void Start() override { SetTheme(0); }
+  // Every battle screen starts in the theme applied last, while the player owns it; in
+  // the Default theme otherwise.
+  void Start() override { SetTheme(ThemeToStartIn()); }
   void OnDestroy() override;
 
  private:
   static inline ThemeCtrl* instance = nullptr;
+  // The stored choice when it names an owned theme of the table, else 0.
+  int ThemeToStartIn() const;
   void ApplyToDialogs();
 
   int curThemeId = 0;

@@ -45,6 +45,8 @@ using ui_palette::kGreen;
 using ui_palette::kGrey;
 using ui_palette::kOrange;
 using ui_palette::kPanel;
+// The notice's face: opaque, darker than any theme's bar, so its white text reads at once.
+constexpr Color kNotice{0.07f, 0.08f, 0.12f, 1};
 
 struct Ui {
   engine::World& world;
@@ -324,15 +326,22 @@ void BuildBoostersPanel(Ui& ui) {
               [](B& c) { c.Privacy(); });
 }
 
-// The notice of a button that cannot act (too few coins), over every dialog, in the band
-// below the launcher: no dialog, not even the shop, has a button there.
+// The notice of a button that cannot act (too few coins, no advertisement), over every
+// dialog, at the top of the screen on any phone: the banner has the bottom edge and a
+// medium rectangle the middle, and the dialogs' boxes and buttons stay below the bar.
+// It lies over the score, which no dialog needs, between the pause button and the coin
+// counter, which stays in sight: the balance is what the notice is about. Its backing is
+// opaque and framed in gold, so it stands out on the dim of a dialog and on the bar of a
+// light theme or a dark one alike.
 void BuildNotice(Ui& ui) {
   engine::World& w = ui.world;
   BoosterController& boosters = *ui.built.controllers->GetComponent<BoosterController>();
-  GameObject& stage = ui_kit::Stage(w, "noticeStage", *ui.canvas);
-  GameObject& notice = ui_kit::Element(w, "notiObject", stage, {190, 36, 700, 100});
-  ui_kit::AddImage(notice, ui.S("Button"), {0, 0, 0, 0.75f});
-  boosters.NotiTxt = &ui_kit::AddText(ui_kit::Fill(w, "NotiTxt", notice), "", 46, Color::White());
+  GameObject& stage = ui_kit::Stage(w, "noticeStage", *ui.canvas, ui_kit::Pin::Top);
+  GameObject& notice = ui_kit::Element(w, "notiObject", stage, {206, 1752, 552, 148});
+  ui_kit::AddImage(notice, ui.S("Button"), kGold);
+  GameObject& face = ui_kit::Element(w, "notiFace", notice, {6, 6, 540, 136});
+  ui_kit::AddImage(face, ui.S("Button"), kNotice);
+  boosters.NotiTxt = &ui_kit::AddText(ui_kit::Fill(w, "NotiTxt", face), "", 42, Color::White());
   notice.SetActive(false);
   boosters.notiObject = &notice;
 }

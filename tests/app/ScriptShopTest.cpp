@@ -82,3 +82,34 @@ TEST(ScriptShop, AMysterySlotWithTooFewCoinsSaysWhyAndBuysNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The dump's theme is the one the screen shows: after the app is started again, the
+// theme bought and applied last, and the shop marks it selected.
+TEST(ScriptShop, TheNextStartShowsTheThemeBoughtLastAndTheDumpSaysSo) {
+  const script_test::ScratchFolder folder;
+  app::ScriptOptions options;
+  options.dataDir = folder.path();
+  const script_test::ScriptRun buying = script_test::RunTextAfter(OpenShop,
+                                                                  "pref Setting_KeyCoin 1000\n"
+                                                                  "click OnClickChooseTheme(2)\nwait 0.4\n"
+                                                                  "dump\nquit\n",
+                                                                  options);
+  ASSERT_EQ(buying.code, app::kScriptEnded) << buying.err;
+  const auto bought = script_test::DumpsOf(buying);
+  ASSERT_EQ(bought.size(), 1u);
+  const int theme = bought[0]["theme"].get<int>();
+  ASSERT_GE(theme, 1);
+
+  const script_test::ScriptRun next = script_test::RunText("dump\n", options);
+  ASSERT_EQ(next.code, app::kScriptEnded) << next.err;
+  const auto dumps = script_test::DumpsOf(next);
+  ASSERT_EQ(dumps.size(), 1u);
+  EXPECT_EQ(dumps[0]["theme"], theme);
+  EXPECT_EQ(dumps[0]["prefs"]["Setting_KeyThemeId"], theme);
+  EXPECT_EQ(dumps[0]["shop"][2], Slot(theme, 0, true));
+  EXPECT_EQ(dumps[0]["shop"][0], Slot(0, 0, false));
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 // Every text and icon of the battle screen's interface reads on what is drawn behind
 // it, in every theme: the dialogs and the overlay, shown or not.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,9 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "menus/BoosterController.hpp"
 #include "menus/ThemeCtrl.hpp"
+#include "scenes/UiPalette.hpp"
 #include "tests/board/BattleFixture.hpp"
 #include "tests/support/ColorContrast.hpp"
 
@@ -154,6 +157,36 @@ TEST_F(DialogContrastTest, TheTopLineReadsOnTheCeilingInEveryTheme) {
       ++checked;
     }
     EXPECT_GE(checked, 4) << "the score, the record and the level numbers";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The notice shows over any dialog, and for a moment after one closes over the bar at
+// the top of the screen: its face is opaque, so its text reads on it whatever lies
+// behind, and the face or its frame stands out from everything that can lie behind it,
+// dimmed by a dialog or not, in every theme, light or dark.
+TEST_F(DialogContrastTest, TheNoticeReadsAndStandsOutOverAnythingInEveryTheme) {
+  LoadBattle();
+  const BoosterController& boosters = *BoosterController::instance;
+  const Color frame = boosters.notiObject->GetComponent<engine::Image>()->color();
+  const GameObject& faceObject = *boosters.NotiTxt->gameObject().parent();
+  ASSERT_NE(&faceObject, boosters.notiObject);
+  const Color face = faceObject.GetComponent<engine::Image>()->color();
+  EXPECT_EQ(frame.a, 1);
+  EXPECT_EQ(face.a, 1);
+  EXPECT_GE(Contrast(boosters.NotiTxt->color(), face), color_contrast::kReadable);
+  ThemeCtrl& themes = *ThemeCtrl::Instance();
+  for (const Theme& theme : themes.themes) {
+    for (const Color part : {theme.bgColor, theme.maskColor, theme.numberColor, theme.crownColor}) {
+      for (const bool dimmed : {false, true}) {
+        const Color behind = dimmed ? Over(ui_palette::kDim, part) : part;
+        EXPECT_GE(std::max(Contrast(frame, behind), Contrast(face, behind)), color_contrast::kReadable)
+            << "theme " << static_cast<int>(theme.id) << (dimmed ? ", under a dialog's dim" : "");
+      }
+    }
   }
 }
 

@@ -2,15 +2,23 @@
 // across the width and shows the extra height above and below; the bar across the top
 // sits at the top edge, the launcher and the banner band at the bottom, the dialogs in
 // the middle; nothing of the interface lies over the board while a shot can be fired,
-// and a finger lifted over a column shoots up that column.
+// and a finger lifted over a column shoots up that column. The notice of a button that
+// cannot act stays in sight over every dialog, there and on a 9:16 phone.
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "ads/AdsShow.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/store/Prefs.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiWalk.hpp"
+#include "menus/BoosterController.hpp"
+#include "menus/LevelManager.hpp"
 #include "menus/ThemeCtrl.hpp"
 #include "tests/board/BattleFixture.hpp"
 
@@ -116,5 +124,145 @@ TEST_F(TallScreenTest, ADialogSitsInTheMiddleOfTheScreen) {
   EXPECT_NEAR(box.center().y, kHeight / 2.0f, 30);
   EXPECT_NEAR(box.center().x, kWidth / 2.0f, 1);
 }
+
+}  // namespace
+
+namespace {
+
+// The notice of a button that cannot act, on a 9:16 phone and on a 19.5:9 one, with the
+// bottom banner showing: over each dialog that can show it, nothing is drawn over it
+// (not the banner, not a dialog) and it hides none of the dialog's buttons, nor its box.
+enum class NoticeOver { BoostersPanel, ContinueDialog, ThemeShop, LevelPanel };
+
+struct NoticeCase {
+  int width, height;
+  NoticeOver over;
+  const char* text;
+  const char* box;  // the dialog's box, by name
+  const char* name;
+};
+
+void PrintTo(const NoticeCase& c, std::ostream* os) { *os << c.name; }
+
+class NoticeInSightTest : public BattleFixture, public ::testing::WithParamInterface<NoticeCase> {
+ protected:
+  void SetUp() override {
+    BattleFixture::SetUp();
+    screenWidth = GetParam().width;
+    screenHeight = GetParam().height;
+    LoadBattle([this] {
+      host->ads().SetFill(adnet::Format::Banner, 1);
+      host->ads().SetLatency(0);
+      engine::Prefs::SetInt("Setting_KeyCoin", 0);
+    });
+    host->RunFor(AdsShow::BannerWait + 0.1);
+  }
+
+  void LoseTheGame() {
+    StartGame();
+    Place(0, 1, 8);
+    battle().boardTrans->SetPosition({0, -20, 0});
+    host->Frame();
+    ASSERT_EQ(battle().curGameState, GameSate::GameOver);
+    host->RunFor(0.6);
+  }
+
+  void ShowNoticeOver(NoticeOver over) {
+    switch (over) {
+      case NoticeOver::BoostersPanel: ASSERT_TRUE(Click("CustomBlock(coin)")); break;
+      case NoticeOver::ContinueDialog:
+        LoseTheGame();
+        ASSERT_TRUE(Click("CoinReviveClick"));
+        break;
+      case NoticeOver::ThemeShop:
+        LoseTheGame();
+        ASSERT_TRUE(Click("CloseReviveNow"));
+        host->RunFor(0.5);
+        ASSERT_TRUE(Click("OnTouchBtnTheme"));
+        host->RunFor(0.4);
+        ASSERT_TRUE(Click("OnClickChooseTheme(1)"));  // a mystery slot, for 1000 coins
+        host->RunFor(0.4);
+        break;
+      case NoticeOver::LevelPanel:
+        StartGame();
+        LevelManager::instance->AddScore(LevelManager::instance->scoreToNextLevel);
+        host->RunFor(1.6);
+        ASSERT_TRUE(Click("ShowRewardedAd(3)"));  // the doubled reward, with no video to show
+        break;
+    }
+  }
+
+  static bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.max().x && b.x < a.max().x && a.y < b.max().y && b.y < a.max().y;
+  }
+  static engine::Rect RectOf(const engine::UiDrawItem& item) {
+    return engine::Rect::FromMinMax(item.corners[0], item.corners[2]);
+  }
+  // Every shown button under `area`, by name.
+  static void ButtonsUnder(const engine::GameObject& object, const engine::Rect& area, std::string& found) {
+    if (!object.activeInHierarchy()) return;
+    if (object.GetComponent<engine::Button>() != nullptr &&
+        Overlap(object.GetComponent<engine::RectTransform>()->screenRect(), area)) {
+      found += object.name() + " ";
+    }
+    for (std::size_t i = 0; i < object.childCount(); ++i) ButtonsUnder(*object.GetChild(i), area, found);
+  }
+};
+
+TEST_P(NoticeInSightTest, NothingCoversTheNoticeAndItCoversNoButtonOfTheDialog) {
+  const NoticeCase c = GetParam();
+  ShowNoticeOver(c.over);
+  const BoosterController& boosters = *BoosterController::instance;
+  ASSERT_TRUE(boosters.notiObject->activeInHierarchy());
+  ASSERT_EQ(boosters.NotiTxt->text(), c.text);
+  const std::vector<adnet::Format> showing = host->ads().ShowingFormats();
+  ASSERT_NE(std::find(showing.begin(), showing.end(), adnet::Format::Banner), showing.end())
+      << "the banner shows";
+
+  const engine::Rect notice = boosters.notiObject->GetComponent<engine::RectTransform>()->screenRect();
+  EXPECT_GE(notice.y, 0);
+  EXPECT_LE(notice.max().y, static_cast<float>(c.height)) << "on the screen";
+  const auto& items = host->drawList().uiItems();
+  std::size_t text = items.size();
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (items[i].kind == engine::UiDrawKind::Text && items[i].text == c.text) text = i;
+  }
+  ASSERT_LT(text, items.size()) << "the notice is drawn";
+  ASSERT_GE(text, 2u);
+  EXPECT_EQ(RectOf(items[text - 2]).min(), notice.min()) << "its frame, then its face, then its text";
+  bool banner = false;
+  for (std::size_t i = text + 1; i < items.size(); ++i) {
+    banner = banner || items[i].text == "Test advertisement";
+    EXPECT_FALSE(Overlap(RectOf(items[i]), notice))
+        << "drawn over the notice: " << (items[i].text.empty() ? "an image" : std::string(items[i].text));
+  }
+  EXPECT_TRUE(banner) << "the banner's placeholder is drawn after the game's picture";
+
+  std::string under;
+  ButtonsUnder(*world().FindObject("Canvas"), notice, under);
+  EXPECT_EQ(under, "");
+  const engine::GameObject* box = world().FindObject("Canvas")->FindInSubtree(c.box);
+  ASSERT_NE(box, nullptr) << c.box;
+  EXPECT_FALSE(Overlap(box->GetComponent<engine::RectTransform>()->screenRect(), notice)) << c.box;
+}
+
+constexpr const char* kNotEnoughCoins = "Not Enough Coins";
+constexpr const char* kNoAd = "Ad Not Available";
+
+INSTANTIATE_TEST_SUITE_P(
+    OnBothPhones, NoticeInSightTest,
+    ::testing::Values(
+        NoticeCase{1080, 1920, NoticeOver::BoostersPanel, kNotEnoughCoins, "boostersBox",
+                   "BoostersPanel9x16"},
+        NoticeCase{1080, 1920, NoticeOver::ContinueDialog, kNotEnoughCoins, "revivePanel", "Continue9x16"},
+        NoticeCase{1080, 1920, NoticeOver::ThemeShop, kNotEnoughCoins, "themeBox", "ThemeShop9x16"},
+        NoticeCase{1080, 1920, NoticeOver::LevelPanel, kNoAd, "levelBox", "LevelPanel9x16"},
+        NoticeCase{kWidth, kHeight, NoticeOver::BoostersPanel, kNotEnoughCoins, "boostersBox",
+                   "BoostersPanel19x9"},
+        NoticeCase{kWidth, kHeight, NoticeOver::ContinueDialog, kNotEnoughCoins, "revivePanel",
+                   "Continue19x9"},
+        NoticeCase{kWidth, kHeight, NoticeOver::ThemeShop, kNotEnoughCoins, "themeBox", "ThemeShop19x9"},
+        NoticeCase{kWidth, kHeight, NoticeOver::LevelPanel, kNoAd, "levelBox", "LevelPanel19x9"}),
+    [](const ::testing::TestParamInfo<NoticeCase>& param) { return std::string(param.param.name); });
 
 }  // namespace

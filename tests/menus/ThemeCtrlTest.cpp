@@ -17,15 +17,34 @@ void ExpectColor(Color actual, Color expected) {
                               << ")";
 }
 
-TEST(ThemeCtrlTest, EveryBattleScreenStartsInTheDefaultThemeWhateverWasChosenBefore) {
-  MenusScreen screen;
-  Setting::SetThemeId(5);
-  screen.host.Frame();
+// The screen starts in the theme applied last while the player owns it, and else in the
+// Default theme, which is then the stored choice too.
+TEST(ThemeCtrlTest, AScreenStartsInTheThemeAppliedLastWhileItIsOwned) {
+  struct Case {
+    const char* name;
+    int chosen;
+    bool bought;
+    int expected;
+  };
+  for (const Case& c : {Case{"owned", 5, true, 5}, Case{"not owned", 5, false, 0},
+                        Case{"beyond the table", 8, true, 0}, Case{"the Default theme", 0, false, 0}}) {
+    SCOPED_TRACE(c.name);
+    MenusScreen screen;
+    Setting::SetThemeId(c.chosen);
+    Setting::SetBoughtThemeId(c.chosen, c.bought);
+    screen.host.Frame();
 
-  EXPECT_EQ(ThemeCtrl::Instance(), screen.themes);
-  EXPECT_EQ(Setting::GetThemeId(), 0);
-  EXPECT_EQ(screen.themes->CurTheme().id, ThemeId::Default);
-  ExpectColor(screen.camera->clearColor, screen.themes->themes[0].bgColor);
+    EXPECT_EQ(ThemeCtrl::Instance(), screen.themes);
+    EXPECT_EQ(Setting::GetThemeId(), c.expected);
+    EXPECT_EQ(static_cast<int>(screen.themes->CurTheme().id), c.expected);
+    ExpectColor(screen.camera->clearColor,
+                screen.themes->themes[static_cast<std::size_t>(c.expected)].bgColor);
+    const Theme& theme = screen.themes->CurTheme();
+    for (const auto& [dialog, parts] : screen.listed) {
+      SCOPED_TRACE(dialog->gameObject().name());
+      ExpectColor(parts.bg->color(), theme.bgColor);
+    }
+  }
 }
 
 TEST(ThemeCtrlTest, ChoosingAThemePaintsTheScreenFrameAndStoresTheChoice) {

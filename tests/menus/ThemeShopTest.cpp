@@ -197,11 +197,9 @@ TEST_F(ThemeShopTest, AMysterySlotBuysARandomThemeNotOwnedAndKeepsItThereOnTheNe
   EXPECT_EQ(coinReward::instance->counter->text(), "500") << "the coin counter agrees";
 
   LoadAgain();
-  ASSERT_EQ(CurrentTheme(), 0) << "every battle screen starts in the free theme";
+  ASSERT_EQ(CurrentTheme(), bought) << "the next battle screen starts in the theme bought";
   OpenShop();
-  expected[0] = "T0*";
-  expected[3] = "T" + std::to_string(bought);
-  EXPECT_EQ(ShopLooks(), expected) << "in slot 3, with no price";
+  EXPECT_EQ(ShopLooks(), expected) << "in slot 3, with no price, selected";
 }
 
 TEST_F(ThemeShopTest, AnOwnedThemeIsAppliedFreeAndTheFrameMovesToIt) {

@@ -34,10 +34,12 @@ struct LongestText {
   const char* text;
 };
 
-// What the game writes into labels that stand on a face, at their longest.
+// What the game writes into labels that stand on a face, at their longest; every text
+// of a label that shows several.
 constexpr LongestText kLongest[] = {
     {"congratsTxt", "Congratulations!\nYou have achieved 1048576."},
     {"NotiTxt", "Not Enough Coins"},
+    {"NotiTxt", "Ad Not Available"},
 };
 
 // How much of a face a text may not use, per side, as shares of the face's height: a
@@ -121,6 +123,26 @@ class LabelFitTest : public ::testing::Test {
     return {static_cast<float>(widest), height};
   }
 
+  void ExpectFits(const GameObject& object, const engine::Text& text, const engine::Image& face) {
+    const engine::Rect faceRect = face.gameObject().GetComponent<engine::RectTransform>()->canvasRect();
+    const engine::Rect textRect = object.GetComponent<engine::RectTransform>()->canvasRect();
+    const Margins margins = *MarginsOf(face);
+    const engine::Vec2 ink = InkSize(text);
+    // Texts are centred in their rects, or start at the left edge or end at the right.
+    float left = textRect.center().x - ink.x / 2;
+    if (text.alignment == engine::TextAnchor::MiddleLeft) left = textRect.x;
+    if (text.alignment == engine::TextAnchor::MiddleRight) left = textRect.max().x - ink.x;
+    const float right = left + ink.x;
+    const float bottom = textRect.center().y - ink.y / 2, top = textRect.center().y + ink.y / 2;
+    const float side = margins.across * faceRect.height, edge = margins.up * faceRect.height;
+    const std::string what = PathOf(object) + " \"" + text.text() + "\" (" + std::to_string(ink.x) + " of " +
+                             std::to_string(faceRect.width) + " wide)";
+    EXPECT_GE(left, faceRect.x + side) << what << " runs into the left edge";
+    EXPECT_LE(right, faceRect.max().x - side) << what << " runs into the right edge";
+    EXPECT_GE(bottom, faceRect.y + edge) << what << " runs into the bottom edge";
+    EXPECT_LE(top, faceRect.max().y - edge) << what << " runs into the top edge";
+  }
+
   std::unique_ptr<engine::FontSizes> fonts_;
   std::unique_ptr<GameAssets> assets_;
   std::unique_ptr<engine::HeadlessHost> host_;
@@ -134,29 +156,18 @@ TEST_F(LabelFitTest, EveryTextOnAButtonOrABoxFitsWithAMargin) {
   int checked = 0;
   for (const GameObject* object : texts) {
     auto* text = const_cast<engine::Text*>(object->GetComponent<engine::Text>());
+    std::vector<std::string> written;
     for (const LongestText& longest : kLongest) {
-      if (object->name() == longest.object) text->SetText(longest.text);
+      if (object->name() == longest.object) written.emplace_back(longest.text);
     }
+    if (written.empty()) written.push_back(text->text());
     const engine::Image* face = FaceOf(*object);
-    if (face == nullptr || text->text().empty()) continue;
-    const engine::Rect faceRect = face->gameObject().GetComponent<engine::RectTransform>()->canvasRect();
-    const engine::Rect textRect = object->GetComponent<engine::RectTransform>()->canvasRect();
-    const Margins margins = *MarginsOf(*face);
-    const engine::Vec2 ink = InkSize(*text);
-    // Texts are centred in their rects, or start at the left edge or end at the right.
-    float left = textRect.center().x - ink.x / 2;
-    if (text->alignment == engine::TextAnchor::MiddleLeft) left = textRect.x;
-    if (text->alignment == engine::TextAnchor::MiddleRight) left = textRect.max().x - ink.x;
-    const float right = left + ink.x;
-    const float bottom = textRect.center().y - ink.y / 2, top = textRect.center().y + ink.y / 2;
-    const float side = margins.across * faceRect.height, edge = margins.up * faceRect.height;
-    const std::string what = PathOf(*object) + " \"" + text->text() + "\" (" + std::to_string(ink.x) +
-                             " of " + std::to_string(faceRect.width) + " wide)";
-    EXPECT_GE(left, faceRect.x + side) << what << " runs into the left edge";
-    EXPECT_LE(right, faceRect.max().x - side) << what << " runs into the right edge";
-    EXPECT_GE(bottom, faceRect.y + edge) << what << " runs into the bottom edge";
-    EXPECT_LE(top, faceRect.max().y - edge) << what << " runs into the top edge";
-    ++checked;
+    for (const std::string& each : written) {
+      text->SetText(each);
+      if (face == nullptr || text->text().empty()) continue;
+      ExpectFits(*object, *text, *face);
+      ++checked;
+    }
   }
   // Every dialog's buttons were among them.
   EXPECT_GE(checked, 30);
