@@ -49,18 +49,10 @@ std::vector<nlohmann::ordered_json> DumpsOf(const ScriptRun& run) {
   return dumps;
 }
 
-ScratchFolder::ScratchFolder() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-  for (char& c : name) c = (c == '/' ? '-' : c);
-  path_ = fs::path(::testing::TempDir()) / ("twofold-script-" + name);
-  fs::remove_all(path_);
-}
+// The data folder itself does not exist yet: the game makes it.
+ScratchFolder::ScratchFolder() : root_("twofold-script"), path_(root_.Path() / "data") {}
 
-ScratchFolder::~ScratchFolder() {
-  std::error_code ignored;
-  fs::remove_all(path_, ignored);
-}
+ScratchFolder::~ScratchFolder() = default;
 
 std::optional<int> StoredInt(const fs::path& folder, const std::string& key) {
   std::ifstream file(folder / "prefs.json", std::ios::binary);

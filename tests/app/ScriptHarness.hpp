@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/ScriptDriver.hpp"
+#include "tests/support/TempFolder.hpp"
 
 namespace script_test {
 
@@ -27,7 +28,8 @@ ScriptRun RunTextAfter(const std::function<void()>& afterBoot, const std::string
 // The lines of `out` that are dumps, parsed.
 std::vector<nlohmann::ordered_json> DumpsOf(const ScriptRun& run);
 
-// A fresh, empty folder for the current test, removed again by the destructor.
+// A data folder for the current test, not made yet, in a folder of its own that the
+// destructor removes again.
 class ScratchFolder {
  public:
   ScratchFolder();
@@ -37,6 +39,7 @@ class ScratchFolder {
   const std::filesystem::path& path() const { return path_; }
 
  private:
+  test_support::TempFolder root_;
   std::filesystem::path path_;
 };
 

@@ -1,7 +1,5 @@
 #include "tests/board/BattleFixture.hpp"
 
-#include <unistd.h>
-
 #include <string>
 
 #include "engine/render/Camera.hpp"
@@ -20,15 +18,14 @@ const GameAssets& BattleFixture::Assets() {
 }
 
 void BattleFixture::SetUp() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-  for (char& c : name) c = (c == '/' ? '-' : c);
-  // The process id keeps two test runs at once (two builds) out of each other's folders.
-  folder = fs::path(::testing::TempDir()) / ("twofold-battle-" + name + "-" + std::to_string(::getpid()));
-  fs::remove_all(folder);
+  scratch.emplace("twofold-battle");
+  folder = scratch->Path() / "data";
 }
 
-void BattleFixture::TearDown() { CloseBattle(); }
+void BattleFixture::TearDown() {
+  CloseBattle();
+  scratch.reset();
+}
 
 void BattleFixture::CloseBattle() {
   host.reset();

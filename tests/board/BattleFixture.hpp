@@ -7,11 +7,13 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "board/BattleCtrl.hpp"
 #include "engine/headless/HeadlessHost.hpp"
 #include "scenes/GameAssets.hpp"
+#include "tests/support/TempFolder.hpp"
 
 class BattleFixture : public ::testing::Test {
  protected:
@@ -60,6 +62,7 @@ class BattleFixture : public ::testing::Test {
 
   static const GameAssets& Assets();
 
+  std::optional<test_support::TempFolder> scratch;  // the store's folder lies in it
   std::filesystem::path folder;
   std::unique_ptr<engine::HeadlessHost> host;
   // The screen LoadBattle builds the battle on, pixels.

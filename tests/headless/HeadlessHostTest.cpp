@@ -19,6 +19,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "tests/support/TempFolder.hpp"
 
 namespace {
 
@@ -28,12 +29,6 @@ engine::HeadlessOptions InFolder(const fs::path& folder) {
   engine::HeadlessOptions options;
   options.dataFolder = folder;
   return options;
-}
-
-fs::path FreshFolder(const char* name) {
-  const fs::path folder = fs::path(::testing::TempDir()) / ("twofold-headless-" + std::string(name));
-  fs::remove_all(folder);
-  return folder;
 }
 
 std::string ReadFile(const fs::path& path) {
@@ -84,7 +79,8 @@ TEST(HeadlessHostTest, PointerInputReachesButtonsAndTheGame) {
 }
 
 TEST(HeadlessHostTest, BackgroundAndQuitPutTheStoreOnDisk) {
-  const fs::path folder = FreshFolder("store");
+  const test_support::TempFolder scratch("twofold-headless");
+  const fs::path& folder = scratch.Path();
   {
     engine::HeadlessHost host(InFolder(folder));
     engine::Prefs::SetInt("Setting_KeyCoin", 50);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/sdl/DesktopUrlOpener.hpp"
+#include "tests/support/TempFolder.hpp"
 
 namespace {
 
@@ -21,9 +22,8 @@ bool WaitFor(Done done) {
 }
 
 TEST(DesktopUrlOpenerTest, TheAddressReachesXdgOpenAsOneArgumentWithNoShell) {
-  const fs::path folder = fs::path(::testing::TempDir()) / "twofold-url-opener";
-  fs::remove_all(folder);
-  fs::create_directories(folder);
+  const test_support::TempFolder scratch("twofold-url-opener");
+  const fs::path& folder = scratch.Path();
   const fs::path received = folder / "received";
   const fs::path opener = folder / engine::kUrlOpenerProgram;
   {

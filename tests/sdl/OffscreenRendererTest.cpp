@@ -12,6 +12,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/sdl/OffscreenRender.hpp"
+#include "tests/support/TempFolder.hpp"
 
 namespace {
 
@@ -174,8 +175,8 @@ TEST(OffscreenRendererTest, APngHoldsThePictureDrawn) {
   AddImage(list, Box(4, 4, 30, 20), Color{1, 0, 0, 1});
   AddImage(list, Box(20, 10, 60, 50), Color{0, 1, 0, 0.5f});
   const engine::OffscreenImage drawn = Render(list);
-  const std::string path = ::testing::TempDir() + "twofold-offscreen.png";
-  std::remove(path.c_str());
+  const test_support::TempFolder scratch("twofold-offscreen");
+  const std::string path = (scratch.Path() / "picture.png").string();
   ASSERT_TRUE(engine::RenderDrawListToPng(list, kSize, kSize, path));
 
   png_image png{};

@@ -19,6 +19,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/sdl/SdlAudioOutput.hpp"
+#include "tests/support/TempFolder.hpp"
 
 namespace {
 
@@ -136,8 +137,8 @@ TEST(SdlAudioOutputTest, AlsaWithNoDeviceLeavesOnlyTheGamesOwnLine) {
   } else {
     GTEST_SKIP() << "no ALSA library on this machine: nothing of its to silence";
   }
-  const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "twofold-alsa-quiet";
-  std::filesystem::create_directories(folder);
+  const test_support::TempFolder scratch("twofold-alsa-quiet");
+  const std::filesystem::path& folder = scratch.Path();
   std::ofstream(folder / "asound.conf") << "# no devices\n";
   setenv("ALSA_CONFIG_PATH", (folder / "asound.conf").c_str(), 1);
   setenv("SDL_AUDIODRIVER", "alsa", 1);

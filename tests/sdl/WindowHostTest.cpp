@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -25,6 +26,7 @@
 #include "engine/store/Prefs.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "tests/sdl/DummyDrivers.hpp"
+#include "tests/support/TempFolder.hpp"
 
 namespace {
 
@@ -100,12 +102,10 @@ class WindowHostTest : public ::testing::Test {
   void SetUp() override {
     UseDummySdlDrivers();
     Heard().clear();
-    folder_ =
-        fs::path(::testing::TempDir()) /
-        ("twofold-window-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(folder_);
+    scratch_.emplace("twofold-window");
+    folder_ = scratch_->Path() / "data";  // the game makes it
   }
-  void TearDown() override { fs::remove_all(folder_); }
+  void TearDown() override { scratch_.reset(); }
 
   // With `stopAt`, the hook stops the game before that frame with the status 3.
   int Run(int frames, const Step& step, int stopAt = 0, app::StartupTrace* trace = nullptr) {
@@ -130,6 +130,7 @@ class WindowHostTest : public ::testing::Test {
 
   fs::path prefs() const { return folder_ / "prefs.json"; }
 
+  std::optional<test_support::TempFolder> scratch_;
   fs::path folder_;
   int framesSeen_ = 0;
 };

@@ -12,6 +12,7 @@
 #include "engine/headless/HeadlessHost.hpp"
 #include "engine/store/Prefs.hpp"
 #include "services/AudioCtrl.hpp"
+#include "tests/support/TempFolder.hpp"
 
 namespace {
 
@@ -131,8 +132,8 @@ TEST(AudioCtrlTest, ADelayedStartAskedForBeforeSwitchingOffStillPlays) {
 }
 
 TEST(AudioCtrlTest, TheSwitchIsStoredAtOnceAndSurvivesARestart) {
-  const fs::path folder = fs::path(::testing::TempDir()) / "twofold-services-audio-switch";
-  fs::remove_all(folder);
+  const test_support::TempFolder scratch("twofold-services-audio-switch");
+  const fs::path folder = scratch.Path() / "data";
   engine::HeadlessOptions options;
   options.dataFolder = folder;
   {

@@ -15,17 +15,6 @@ void PrintTo(LoadSource source, std::ostream* out) { *out << LoadSourceName(sour
 
 namespace engine::store_test {
 
-TempFolder::TempFolder() {
-  std::string pattern = (std::filesystem::path(::testing::TempDir()) / "twofold-store-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed for " << pattern;
-  path_ = pattern;
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
-
 std::string ReadText(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

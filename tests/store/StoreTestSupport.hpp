@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/store/PreferenceLoader.hpp"
+#include "tests/support/TempFolder.hpp"
 
 namespace engine {
 
@@ -21,17 +22,9 @@ void PrintTo(LoadSource source, std::ostream* out);
 namespace engine::store_test {
 
 // A fresh folder under the test temp folder, removed with everything in it.
-class TempFolder {
+class TempFolder : public test_support::TempFolder {
  public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
+  TempFolder() : test_support::TempFolder("twofold-store") {}
 };
 
 // Names each case of a table after its `name` field.
