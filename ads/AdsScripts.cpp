@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "ads/AdFailureLog.hpp"
 #include "board/BattleCtrl.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
@@ -57,7 +58,7 @@ void AdsScripts::LoadInterstitialAd() {
       _adUnitId, ActionRequest(), scope_,
       [this](std::unique_ptr<adnet::InterstitialAd> ad, std::optional<adnet::AdError> error) {
         if (error) {
-          engine::Log::Error("interstitial ad failed to load an ad with error : " + error->message);
+          LogLoadFailure(*error, "interstitial ad failed to load an ad with error : " + error->message);
           return;
         }
         interstitialAd = std::move(ad);
@@ -106,7 +107,7 @@ void AdsScripts::LoadRewardedAd() {
       rewardedAdm, adnet::AdRequest(), scope_,
       [this](std::unique_ptr<adnet::RewardedAd> ad, std::optional<adnet::AdError> error) {
         if (error) {
-          engine::Log::Error("Rewarded ad failed to load an ad with error : " + error->message);
+          LogLoadFailure(*error, "Rewarded ad failed to load an ad with error : " + error->message);
           return;
         }
         rewardedAd = std::move(ad);

@@ -1,6 +1,7 @@
 #include "tests/app/ScriptHarness.hpp"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <fstream>
 #include <iterator>
@@ -49,12 +50,15 @@ std::vector<nlohmann::ordered_json> DumpsOf(const ScriptRun& run) {
   return dumps;
 }
 
+// A name of its own (mkdtemp), so that runs of the same test side by side, from this
+// checkout or another, never share a folder.
 ScratchFolder::ScratchFolder() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   std::string name = std::string(info->test_suite_name()) + "-" + info->name();
   for (char& c : name) c = (c == '/' ? '-' : c);
-  path_ = fs::path(::testing::TempDir()) / ("twofold-script-" + name);
-  fs::remove_all(path_);
+  std::string pattern = (fs::path(::testing::TempDir()) / ("twofold-script-" + name + "-XXXXXX")).string();
+  if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed for " << pattern;
+  path_ = pattern;
 }
 
 ScratchFolder::~ScratchFolder() {

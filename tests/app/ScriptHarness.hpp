@@ -27,7 +27,7 @@ ScriptRun RunTextAfter(const std::function<void()>& afterBoot, const std::string
 // The lines of `out` that are dumps, parsed.
 std::vector<nlohmann::ordered_json> DumpsOf(const ScriptRun& run);
 
-// A fresh, empty folder for the current test, removed again by the destructor.
+// A fresh, empty folder of its own for the current test, removed again by the destructor.
 class ScratchFolder {
  public:
   ScratchFolder();
