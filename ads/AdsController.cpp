@@ -136,7 +136,7 @@ engine::Routine AdsController::InitializeRoutine() {
 // There is no bridge to the phone's classes in this build: the lookup fails as it does
 // wherever that bridge is missing, and the identifier stays empty.
 std::string AdsController::GetAndroidAdvertiserId() {
-  engine::Log::Warning("OnAdGetAdvertisingId  error: no bridge to the Android advertising-id client");
+  engine::Log::Info("OnAdGetAdvertisingId  error: no bridge to the Android advertising-id client");
   return "";
 }
 

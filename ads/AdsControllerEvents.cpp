@@ -1,4 +1,5 @@
 // What the controller does with the provider's events.
+#include "ads/AdFailureLog.hpp"
 #include "ads/AdsController.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/WallClock.hpp"
@@ -26,7 +27,7 @@ void AdsController::HandleError(AdType type, const std::string& adUnit, const st
   }
   ScheduleRetry(type);
   OnError.Raise(type);
-  engine::Log::Warning("OnAdError: " + std::string(AdTypeName(type)) + " " + adUnit + " " + message);
+  LogProviderError(message, "OnAdError: " + std::string(AdTypeName(type)) + " " + adUnit + " " + message);
 }
 
 void AdsController::HandleLoad(AdType type, const std::string& adUnit) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "ads/AdFailureLog.hpp"
 #include "ads/AdsController.hpp"
 #include "ads/LifeGuard.hpp"
 #include "board/BattleCtrl.hpp"
@@ -67,7 +68,7 @@ void AdsScripts::LoadInterstitialAd() {
       _adUnitId, ActionRequest(), scope_,
       [this](std::unique_ptr<adnet::InterstitialAd> ad, std::optional<adnet::AdError> error) {
         if (error) {
-          engine::Log::Error("interstitial ad failed to load an ad with error : " + error->message);
+          LogLoadFailure(*error, "interstitial ad failed to load an ad with error : " + error->message);
           return;
         }
         interstitialAd = std::move(ad);
@@ -123,7 +124,7 @@ void AdsScripts::LoadRewardedAd() {
       rewardedAdm, adnet::AdRequest(), scope_,
       [this](std::unique_ptr<adnet::RewardedAd> ad, std::optional<adnet::AdError> error) {
         if (error) {
-          engine::Log::Error("Rewarded ad failed to load an ad with error : " + error->message);
+          LogLoadFailure(*error, "Rewarded ad failed to load an ad with error : " + error->message);
           return;
         }
         rewardedAd = std::move(ad);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ads/AdFailureLog.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 
@@ -24,7 +25,7 @@ void AppOpenAdController::LoadAppOpenAd() {
       _adUnitId, adnet::ScreenOrientation::Portrait, adnet::AdRequest(), scope_,
       [this](std::unique_ptr<adnet::AppOpenAd> ad, std::optional<adnet::AdError> error) {
         if (error) {
-          engine::Log::Error("app open ad failed to load an ad with error : " + error->message);
+          LogLoadFailure(*error, "app open ad failed to load an ad with error : " + error->message);
           return;
         }
         appOpenAd = std::move(ad);

@@ -68,8 +68,8 @@ void AutoplayPlayer::Freeze(const engine::World& world, int score) {
              std::to_string(score) + " and nothing to press";
 }
 
-FailureReport AutoplayPlayer::Report(const engine::World& world, std::optional<std::uint64_t> seed,
-                                     const char* verb, std::string what) const {
+FailureReport AutoplayPlayer::Report(const engine::World& world, std::uint64_t seed, const char* verb,
+                                     std::string what) const {
   FailureReport report;
   report.game = gameNumber();
   report.frame = world.time().frameCount;

@@ -80,7 +80,8 @@ class AutoplayPlayer {
   const std::optional<std::string>& failure() const { return failure_; }
   const AutoplayJournal& journal() const { return journal_; }
   // The report of something that went wrong now, in the game in progress.
-  FailureReport Report(const engine::World& world, std::optional<std::uint64_t> seed, const char* verb,
+  // `seed`: the run's, to play it again.
+  FailureReport Report(const engine::World& world, std::uint64_t seed, const char* verb,
                        std::string what) const;
   bool chaos() const { return chaos_.has_value(); }
 

@@ -5,6 +5,7 @@
 #include "app/Autoplay.hpp"
 #include "app/AutoplayInvariants.hpp"
 #include "app/AutoplayReport.hpp"
+#include "engine/core/Entropy.hpp"
 #include "scenes/Screens.hpp"
 
 namespace app {
@@ -22,12 +23,11 @@ int Finish(std::ostream& out, const AutoplayPlayer& player, int status) {
 
 HeadlessGame BootHeadlessGame(std::optional<std::uint64_t> seed, ScreenSize screen) {
   engine::HeadlessOptions options;
-  options.seed = seed;
+  options.seed = engine::SeedOrEntropy(seed);
   screen.ApplyTo(options);
   options.drawList = false;
   options.simulatedWallClock = true;
   HeadlessGame game{GameAssets::Build(), std::make_unique<engine::HeadlessHost>(options)};
-  if (seed) game.host->tweens().random().Seed(*seed);
   RegisterScreens(game.host->world(), *game.assets);
   game.host->world().scenes().LoadScene("Boot");
   return game;
@@ -41,7 +41,7 @@ int PlayAndReport(engine::HeadlessHost& host, AutoplayPlayer& player, const Auto
   while (static_cast<int>(player.games().size()) < run.games) {
     if (framesSinceLastGame >= run.stuckFrames) {
       PrintFailure(out,
-                   player.Report(world, run.seed, "got stuck",
+                   player.Report(world, host.seed(), "got stuck",
                                  "no end after " + std::to_string(run.stuckFrames) + " frames at " +
                                      SituationName(player.lastSituation())),
                    world, player.journal());
@@ -55,14 +55,15 @@ int PlayAndReport(engine::HeadlessHost& host, AutoplayPlayer& player, const Auto
       framesSinceLastGame = 0;
     }
     if (player.failure()) {
-      PrintFailure(out, player.Report(world, run.seed, "froze", *player.failure()), world, player.journal());
+      PrintFailure(out, player.Report(world, host.seed(), "froze", *player.failure()), world,
+                   player.journal());
       return Finish(out, player, kAutoplayFrozen);
     }
     if (static_cast<int>(player.games().size()) >= run.games) break;
     host.Frame();
     ++framesSinceLastGame;
     if (auto broken = invariants.AfterFrame(world)) {
-      PrintFailure(out, player.Report(world, run.seed, "broke an invariant", std::move(*broken)), world,
+      PrintFailure(out, player.Report(world, host.seed(), "broke an invariant", std::move(*broken)), world,
                    player.journal());
       return Finish(out, player, kAutoplayBroken);
     }
@@ -74,8 +75,8 @@ int RunAutoplayHeadless(int games, std::optional<std::uint64_t> seed, bool chaos
                         ScreenSize screen) {
   HeadlessGame game = BootHeadlessGame(seed, screen);
   AutoplayPlayer player(AutoplayPace::Headless());
-  if (chaos) player.EnableChaos(seed.value_or(0));
   engine::HeadlessHost& host = *game.host;
+  if (chaos) player.EnableChaos(host.seed());
   player.SetAppSwitch([&host](bool background) {
     if (background) {
       host.GoToBackground();
@@ -85,7 +86,6 @@ int RunAutoplayHeadless(int games, std::optional<std::uint64_t> seed, bool chaos
   });
   AutoplayRun run;
   run.games = games;
-  run.seed = seed;
   return PlayAndReport(host, player, run, out);
 }
 

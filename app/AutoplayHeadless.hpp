@@ -33,7 +33,6 @@ inline constexpr int kAutoplayBroken = 4;
 
 struct AutoplayRun {
   int games = 1;
-  std::optional<std::uint64_t> seed;  // for the report; the host is seeded by BootHeadlessGame
   std::int64_t stuckFrames = kAutoplayStuckFrames;
 };
 
@@ -44,17 +43,19 @@ struct HeadlessGame {
   std::unique_ptr<engine::HeadlessHost> host;
 };
 
-// A seed fixes the world's random source and the tween library's (camera shakes).
+// Every random stream of the host starts from `seed`, or from a seed drawn from the
+// system's entropy when there is none (the host's seed() tells which).
 HeadlessGame BootHeadlessGame(std::optional<std::uint64_t> seed, ScreenSize screen = {});
 
 // Runs frames with the player until it has recorded `run.games` games in all, printing
 // a line per game as it ends and a summary line, or a report of what went wrong, and
-// returns the exit status above.
+// returns the exit status above. A report names the host's seed, to play the run again.
 int PlayAndReport(engine::HeadlessHost& host, AutoplayPlayer& player, const AutoplayRun& run,
                   std::ostream& out);
 
 // Boots the game and plays `games` games with a player at headless pace; with `chaos`
-// the player also makes unexpected moves (AutoplayChaos).
+// the player also makes unexpected moves (AutoplayChaos), from a stream derived from
+// the run's seed (`seed`, or one from the system's entropy).
 int RunAutoplayHeadless(int games, std::optional<std::uint64_t> seed, bool chaos, std::ostream& out,
                         ScreenSize screen = {});
 

@@ -34,13 +34,8 @@ void DescribeBattle(std::ostream& out, const engine::World& world) {
 
 void PrintFailure(std::ostream& out, const FailureReport& report, const engine::World& world,
                   const AutoplayJournal& journal) {
-  out << "game " << report.game << ' ' << report.verb << " at frame " << report.frame << " (";
-  if (report.seed) {
-    out << "seed " << *report.seed;
-  } else {
-    out << "no seed";
-  }
-  out << (report.chaos ? ", chaos" : "") << "): " << report.what << '\n';
+  out << "game " << report.game << ' ' << report.verb << " at frame " << report.frame << " (seed "
+      << report.seed << (report.chaos ? ", chaos" : "") << "): " << report.what << '\n';
   out << "  battle: ";
   DescribeBattle(out, world);
   out << "\n  last events, oldest first:\n";

@@ -10,7 +10,6 @@
 //       ...
 
 #include <cstdint>
-#include <optional>
 #include <ostream>
 #include <string>
 
@@ -22,7 +21,7 @@ namespace app {
 struct FailureReport {
   int game = 0;             // the number of the game in progress
   std::uint64_t frame = 0;  // frames run when it was seen
-  std::optional<std::uint64_t> seed;
+  std::uint64_t seed = 0;   // the run's: every random stream started from it
   bool chaos = false;
   const char* verb = "failed";  // "froze", "broke an invariant"
   std::string what;

@@ -9,7 +9,7 @@
 
 namespace app {
 
-decltype(WindowOptions::beforeFrame) WatchableAutoplay(std::optional<std::uint64_t> seed) {
+decltype(WindowOptions::beforeFrame) WatchableAutoplay(std::uint64_t seed) {
   auto player = std::make_shared<AutoplayPlayer>(AutoplayPace::Watchable());
   return [player, seed](engine::World& world) -> std::optional<int> {
     player->BeforeFrame(world);

@@ -11,6 +11,6 @@
 namespace app {
 
 // The hook for WindowOptions::beforeFrame; it owns its player. `seed` goes into the report.
-decltype(WindowOptions::beforeFrame) WatchableAutoplay(std::optional<std::uint64_t> seed);
+decltype(WindowOptions::beforeFrame) WatchableAutoplay(std::uint64_t seed);
 
 }  // namespace app

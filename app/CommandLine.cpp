@@ -17,6 +17,16 @@ bool ParseUnsigned(const std::string& text, std::uint64_t& out) {
   return true;
 }
 
+// One choice of advertisements per run: --ads and --no-ads may repeat it, not contradict it.
+bool ChooseAds(Options& options, AdsServed ads, std::string& error) {
+  if (options.ads && *options.ads != ads) {
+    error = "--ads and --no-ads give different advertisements: choose one";
+    return false;
+  }
+  options.ads = ads;
+  return true;
+}
+
 }  // namespace
 
 std::string UsageText() {
@@ -37,12 +47,18 @@ std::string UsageText() {
          "  --frames N         run N frames, then quit the normal way\n"
          "  --data-dir DIR     keep saved data in DIR instead of the per-user data folder\n"
          "                     (the window) or memory (headless)\n"
-         "  --seed N           seed the random source for a reproducible game\n"
+         "  --seed N           seed the random source for a reproducible game (without\n"
+         "                     it every start deals a new game from a seed of its own)\n"
          "  --screen WxH       headless: the screen's size in pixels (1080x1920 unless\n"
          "                     given), for scripts, screenshots and games on other\n"
          "                     phones, such as 1080x2340\n"
-         "  --no-ads           the window shows no test advertisements (so does the\n"
-         "                     environment setting TWOFOLD_ADS=0)\n"
+         "  --ads WHICH        the window: which test advertisements it serves: rewarded\n"
+         "                     (the default: only those the player asks for), all (every\n"
+         "                     format, to check the advertising layer) or none\n"
+         "  --no-ads           the window shows no test advertisements, as --ads none\n"
+         "                     (so does the environment setting TWOFOLD_ADS=0)\n"
+         "  --verbose          write every log line on standard error, the game's\n"
+         "                     diagnostic lines too (only warnings and errors otherwise)\n"
          "  --trace-startup    the window: print each phase of the start and of the way\n"
          "                     out with its milliseconds on standard error, and what\n"
          "                     the frames in between cost on average\n"
@@ -72,7 +88,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "--chaos") {
       o.chaos = true;
     } else if (arg == "--no-ads") {
-      o.noAds = true;
+      if (!ChooseAds(o, AdsServed::None, result.error)) return result;
+    } else if (arg == "--verbose") {
+      o.verbose = true;
     } else if (arg == "--trace-startup") {
       o.traceStartup = true;
     } else if (arg == "--script" && hasValue) {
@@ -93,6 +111,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         return result;
       }
       o.seed = seed;
+    } else if (arg == "--ads" && hasValue) {
+      const std::optional<AdsServed> ads = AdsServedNamed(args[++i]);
+      if (!ads) {
+        result.error = "--ads needs all, rewarded or none";
+        return result;
+      }
+      if (!ChooseAds(o, *ads, result.error)) return result;
     } else if (arg == "--screen" && hasValue) {
       const std::optional<ScreenSize> screen = ParseScreenSize(args[++i]);
       if (!screen) {
@@ -122,13 +147,17 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   if (o.chaos && o.games == 0) result.error = "--chaos goes with --games N";
   // The window's screen is the window, whatever size the player gives it.
   if (o.screen.width > 0 && !o.headless) result.error = "--screen goes with --headless or --games N";
+  // A headless run starts with nothing filled: scripts fill what they need (ads fill).
+  if (o.ads && *o.ads != AdsServed::None && o.headless) result.error = "--ads goes with the window";
   // A start with no window has none of the window's phases to time.
   if (o.traceStartup && o.headless) result.error = "--trace-startup goes with the window";
   return result;
 }
 
-bool WindowServesAds(const Options& options, const char* adsSetting) {
-  return !options.noAds && !(adsSetting != nullptr && std::string(adsSetting) == "0");
+AdsServed WindowAdsServed(const Options& options, const char* adsSetting) {
+  if (options.ads) return *options.ads;
+  if (adsSetting != nullptr && std::string(adsSetting) == "0") return AdsServed::None;
+  return AdsServed::Rewarded;
 }
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/ScreenSize.hpp"
+#include "app/WindowAds.hpp"
 
 namespace app {
 
@@ -15,13 +16,14 @@ struct Options {
   bool version = false;
   bool headless = false;
   std::string dataDir;                // empty: the platform's per-user data folder
-  std::optional<std::uint64_t> seed;  // absent: seeded from the clock
+  std::optional<std::uint64_t> seed;  // absent: a seed from the system's entropy
   bool autoplay = false;              // the game plays itself
   std::string script;                 // headless: a script file, or "-" for standard input
   int games = 0;                      // headless autoplay: whole games to play
   bool chaos = false;                 // headless autoplay: unexpected moves too
   int frames = 0;                     // run this many frames, then quit (0: no limit)
-  bool noAds = false;                 // the window: the test ad network serves nothing
+  std::optional<AdsServed> ads;       // the window: --ads WHICH (--no-ads: none); absent: the default
+  bool verbose = false;               // every log line on standard error, not only warnings and errors
   bool traceStartup = false;          // the window: time the start, the frames and the way out
   ScreenSize screen;                  // headless: the screen's size in pixels
 };
@@ -32,9 +34,10 @@ struct ParseResult {
 };
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
-// The window serves test advertisements unless --no-ads or the environment setting
-// TWOFOLD_ADS=0 turns them off (`adsSetting`: its value, or null when it is not set).
-bool WindowServesAds(const Options& options, const char* adsSetting);
+// What the window serves: what --ads or --no-ads chose; else none when the environment
+// setting TWOFOLD_ADS is 0 (`adsSetting`: its value, or null when it is not set); else
+// rewarded advertisements only.
+AdsServed WindowAdsServed(const Options& options, const char* adsSetting);
 std::string UsageText();
 
 }  // namespace app

@@ -22,6 +22,8 @@ inline constexpr int kScriptInvalid = 2;      // a line the driver cannot run, o
 
 struct ScriptOptions {
   std::filesystem::path dataDir;  // empty: the store lives in memory only
+  // Every random stream of the run starts from it; absent: a seed from the system's
+  // entropy, a new game each run (the dump's `seed` names it).
   std::optional<std::uint64_t> seed;
   // Writes the draw list as an image at `path`; false when it could not. Empty: the
   // screenshot command is an error.

@@ -10,6 +10,7 @@
 #include "app/ScriptPointer.hpp"
 #include "board/BattleCtrl.hpp"
 #include "engine/adnet/Network.hpp"
+#include "engine/core/Entropy.hpp"
 #include "scenes/BoardSetup.hpp"
 #include "scenes/Screens.hpp"
 
@@ -28,7 +29,7 @@ StepResult Failed(std::string message) { return {StepResult::Kind::Failed, std::
 engine::HeadlessOptions HostOptionsOf(const ScriptOptions& options) {
   engine::HeadlessOptions host;
   host.dataFolder = options.dataDir;
-  host.seed = options.seed;
+  host.seed = engine::SeedOrEntropy(options.seed);
   host.simulatedWallClock = true;
   options.screen.ApplyTo(host);
   return host;
@@ -83,9 +84,6 @@ ScriptRunner::ScriptRunner(const ScriptOptions& options, std::ostream& out, std:
       assets_(GameAssets::Build()),
       host_(HostOptionsOf(options)),
       dump_(host_, log_) {
-  // The camera shake draws from the tween library's own source: seeded too, so that a
-  // seed replays the same game.
-  if (options.seed) host_.tweens().random().Seed(*options.seed);
   RegisterScreens(host_.world(), *assets_);
   host_.world().scenes().LoadScene("Boot");
 }
@@ -145,8 +143,7 @@ StepResult ScriptRunner::Run(const ScriptCommand& c) {
 }
 
 StepResult ScriptRunner::Seed(std::uint64_t seed) {
-  host_.world().random().Seed(seed);
-  host_.tweens().random().Seed(seed);
+  host_.Seed(seed);
   return Next();
 }
 

@@ -244,6 +244,7 @@ nlohmann::ordered_json StateDump::Snapshot() const {
   const BattleCtrl* battle = BattleCtrl::Instance();
   Json dump = Json::object();
   AddClock(host_.world(), dump);
+  dump["seed"] = host_.seed();
   AddBattleFields(dump);
   dump["prefs"] = PrefsOf(host_.store());
   dump["saved"] = SavedOf();

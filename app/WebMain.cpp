@@ -7,12 +7,14 @@
 #include <emscripten.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/AutoplayWindow.hpp"
 #include "app/StateDump.hpp"
 #include "app/WindowGame.hpp"
 #include "engine/core/Application.hpp"
+#include "engine/core/Entropy.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/sdl/VideoStart.hpp"
 #include "engine/store/AtomicFileWriter.hpp"
@@ -49,8 +51,13 @@ EM_JS(void, OpenPage, (const char* url), {
   window.open(UTF8ToString(url), "_blank", "noopener");
 });
 
-EM_JS(int, AddressAsksForAutoplay, (), {
-  return new URLSearchParams(location.search).has("autoplay") ? 1 : 0;
+// The value of the page address's parameter `name` in `out` (cut to `size` bytes with
+// its terminator): its length, or -1 when the address has no such parameter.
+EM_JS(int, ReadAddressParameter, (const char* name, char* out, int size), {
+  var value = new URLSearchParams(location.search).get(UTF8ToString(name));
+  if (value === null) return -1;
+  stringToUTF8(value, out, size);
+  return lengthBytesUTF8(value);
 });
 
 // Marks for measuring the page: when the first picture was presented, and how long
@@ -69,6 +76,24 @@ EM_JS(void, CountFrameWork, (double milliseconds), {
 // clang-format on
 
 void OpenUrlInBrowser(const std::string& url, void* /*context*/) { OpenPage(url.c_str()); }
+
+// `?name` or `?name=value` in the page's address: the value ("" for the first); nothing
+// when the address does not name it.
+std::optional<std::string> AddressParameter(const char* name) {
+  char value[64];
+  const int length = ReadAddressParameter(name, value, static_cast<int>(sizeof value));
+  if (length < 0) return std::nullopt;
+  return std::string(value);
+}
+
+// The desktop's --ads: `?ads=all`, `?ads=rewarded` (as without it) or `?ads=none`.
+app::AdsServed AdsTheAddressAsksFor() {
+  const std::optional<std::string> asked = AddressParameter("ads");
+  if (!asked) return app::AdsServed::Rewarded;
+  if (const std::optional<app::AdsServed> ads = app::AdsServedNamed(*asked)) return *ads;
+  engine::Log::Warning("?ads=" + *asked + " is not all, rewarded or none: serving rewarded advertisements");
+  return app::AdsServed::Rewarded;
+}
 
 void OnPageEvent(app::WindowGame& game, const SDL_Event& event) {
   engine::web::PageEvent kind{};
@@ -114,7 +139,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* twofold_dump() {
 }
 
 int main() {
-  engine::web::LogToPageConsole();
+  // The desktop's --verbose: the game's diagnostic lines too.
+  engine::web::LogToPageConsole(AddressParameter("verbose").has_value());
   WebPages::ReadEnvironment();
   AdSettings::ReadEnvironment();
   page = new WebGame();
@@ -127,8 +153,11 @@ int main() {
   engine::SetStoreCopyKeeper(&engine::web::KeepStoreFiles);
   page->options.dataDir = kDataFolder;
   page->options.visibilityInWatch = true;
+  page->options.ads = AdsTheAddressAsksFor();
+  // Every start of the page deals a new game; drawn here so that the autoplay's report names it.
+  page->options.seed = engine::EntropySeed();
   // The desktop's --autoplay.
-  if (AddressAsksForAutoplay() != 0) page->options.beforeFrame = app::WatchableAutoplay(std::nullopt);
+  if (AddressParameter("autoplay")) page->options.beforeFrame = app::WatchableAutoplay(*page->options.seed);
   page->window = engine::SdlWindow::Open({});
   if (page->window == nullptr) return 1;
   engine::Application::SetUrlOpener(&OpenUrlInBrowser, nullptr);

@@ -6,6 +6,7 @@
 
 #include "app/FontDigits.hpp"
 #include "engine/core/Application.hpp"
+#include "engine/core/Entropy.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/sdl/DrawListDigest.hpp"
 #include "engine/sdl/FontLookup.hpp"
@@ -28,15 +29,11 @@ void ReportChoices(const engine::SdlWindow& window, bool fontDigits) {
 engine::HeadlessOptions HostOptions(const WindowOptions& options, const engine::OutputGeometry& geometry) {
   engine::HeadlessOptions host;
   host.dataFolder = options.dataDir;
-  host.seed = options.seed;
+  host.seed = engine::SeedOrEntropy(options.seed);
   host.screenWidth = geometry.area.width;
   host.screenHeight = geometry.area.height;
   return host;
 }
-
-// How long the test network takes to answer a request in the window: long enough to
-// be seen as a network, short enough not to keep a player waiting.
-constexpr double kAdLatency = 0.5;
 
 }  // namespace
 
@@ -56,10 +53,7 @@ WindowGame::WindowGame(const WindowOptions& options, engine::SdlWindow& window)
              {.windowVisibility = options.visibilityInWatch}) {
   engine::Application::ClearQuitRequest();
   host_.world().screen().dpi = window.dpi();
-  if (options.ads) {
-    host_.ads().SetFillAll(1);
-    host_.ads().SetLatency(kAdLatency);
-  }
+  ServeWindowAds(host_.ads(), options.ads);
   RegisterScreens(host_.world(), *assets_);
   trace_.Phase("screens registered");
 }

@@ -5,8 +5,8 @@
 // Escape and the device back button are the back key. What one frame does is
 // WindowGame's; the loop sleeps out each frame's period.
 //
-// The ad network stand-in serves test advertisements (clearly labelled placeholders)
-// unless the options turn it off.
+// The ad network stand-in serves test advertisements (clearly labelled placeholders) of
+// the formats the options name (WindowAds.hpp): rewarded ones only unless told otherwise.
 //
 // Closing the window, SIGINT and SIGTERM quit the normal way: the game hears it quit, the store is saved, and
 // RunWindow returns 0.
@@ -16,6 +16,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/WindowAds.hpp"
 #include "engine/core/World.hpp"
 
 namespace app {
@@ -24,10 +25,10 @@ class StartupTrace;
 
 struct WindowOptions {
   std::filesystem::path dataDir;      // where the store lives
-  std::optional<std::uint64_t> seed;  // absent: seeded from the clock
+  std::optional<std::uint64_t> seed;  // every random stream's; absent: one from the system's entropy
   int frames = 0;                     // frames to run before quitting; 0: until closed
-  // The test ad network serves every request (after half a second); off: it serves none.
-  bool ads = true;
+  // The formats whose requests the test ad network fills (after half a second).
+  AdsServed ads = AdsServed::Rewarded;
   // The window's hidden and shown events are a page's visibility: answered as SDL
   // sends them, since a hidden page runs no further frame to read them in.
   bool visibilityInWatch = false;

@@ -17,6 +17,8 @@
 #include "app/StartupTrace.hpp"
 #include "app/WindowAlert.hpp"
 #include "app/WindowHost.hpp"
+#include "engine/core/Entropy.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/headless/HeadlessHost.hpp"
 #include "engine/sdl/OffscreenRender.hpp"
 #include "engine/store/DataFolder.hpp"
@@ -57,7 +59,7 @@ int RunHeadlessFrames(const app::Options& options) {
   host.dataFolder = options.dataDir;
   const app::DataFolderClaim claim = app::ClaimDataFolder(host.dataFolder);
   if (!claim.MayRun()) return RefuseFolderInUse(claim);
-  host.seed = options.seed;
+  host.seed = engine::SeedOrEntropy(options.seed);
   host.simulatedWallClock = true;
   options.screen.ApplyTo(host);
   const std::unique_ptr<GameAssets> assets = GameAssets::Build();
@@ -99,10 +101,11 @@ int RunInWindow(const app::Options& options, app::StartupTrace& trace) {
     return refused;
   }
   trace.Phase("data folder claimed");
-  window.seed = options.seed;
+  // Drawn here rather than by the window, so that the autoplay's report names it.
+  window.seed = engine::SeedOrEntropy(options.seed);
   window.frames = options.frames;
-  window.ads = app::WindowServesAds(options, std::getenv("TWOFOLD_ADS"));
-  if (options.autoplay) window.beforeFrame = app::WatchableAutoplay(options.seed);
+  window.ads = app::WindowAdsServed(options, std::getenv("TWOFOLD_ADS"));
+  if (options.autoplay) window.beforeFrame = app::WatchableAutoplay(*window.seed);
   return app::RunWindow(window);
 }
 
@@ -123,6 +126,7 @@ int main(int argc, char** argv) {
     std::printf("twofold %s\n", TWOFOLD_VERSION);
     return 0;
   }
+  if (options.verbose) engine::Log::SetMinLevel(engine::LogLevel::Debug);
   WebPages::ReadEnvironment();
   AdSettings::ReadEnvironment();
   if (!options.headless) {

@@ -49,8 +49,8 @@ void GameObjectPool::LogTest() const {
   } else if (!avaiables.empty()) {
     sample = avaiables.front()->name().c_str();
   }
-  engine::Log::Info(std::string(sample) + " : u: " + std::to_string(useds.size()) +
-                    ", a: " + std::to_string(avaiables.size()));
+  engine::Log::Debug(std::string(sample) + " : u: " + std::to_string(useds.size()) +
+                     ", a: " + std::to_string(avaiables.size()));
 }
 
 void GameObjectPool::CreateAvaiableObject() {

@@ -8,7 +8,10 @@ namespace engine {
 
 class RandomSource {
  public:
-  explicit RandomSource(std::uint64_t seed = 0x853c49e6748fea9bULL) { Seed(seed); }
+  // The seed of a source nobody seeded: the same sequence every time.
+  static constexpr std::uint64_t kDefaultSeed = 0x853c49e6748fea9bULL;
+
+  explicit RandomSource(std::uint64_t seed = kDefaultSeed) { Seed(seed); }
   void Seed(std::uint64_t seed);
   std::uint32_t NextU32();
   // Uniform integer in [min, max); min when max <= min.

@@ -1,7 +1,8 @@
 #pragma once
 // The world runs one game: its objects, time, input, routines, screens and random
-// source. One world is "current" at a time (the last one made, or MakeCurrent());
-// the static facades (Time, Input, Random, Screen) and the game's singletons read it.
+// sources (the game's, and the one particle effects draw their own seeds from, so that
+// effects never change the game's sequence). One world is "current" at a time (the last one made, or
+// MakeCurrent()); the static facades (Time, Input, Random, Screen) and the game's singletons read it.
 //
 // One frame (RunFrame), in this order:
 //   1. time advances by the host's step (Time.hpp); input is sampled (Input.hpp)
@@ -138,6 +139,7 @@ class World {
   const TimeState& time() const { return time_; }
   InputState& input() { return input_; }
   RandomSource& random() { return random_; }
+  RandomSource& effectSeeds() { return effectSeeds_; }
   ScreenInfo& screen() { return screen_; }
   const ScreenInfo& screen() const { return screen_; }
   RoutineScheduler& routines() { return routines_; }
@@ -192,6 +194,7 @@ class World {
   TimeState time_;
   InputState input_;
   RandomSource random_;
+  RandomSource effectSeeds_;
   ScreenInfo screen_;
   RoutineScheduler routines_;
   SceneManager scenes_;

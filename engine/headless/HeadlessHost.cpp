@@ -8,6 +8,9 @@ namespace engine {
 
 namespace {
 
+// Sets the effects' stream apart from the game's, which starts from the same seed.
+constexpr std::uint64_t kEffectStream = 0x5bd1e9955bd1e995ULL;
+
 std::unique_ptr<PreferenceStore> MakeStore(const std::filesystem::path& folder) {
   if (folder.empty()) return std::make_unique<PreferenceStore>();
   return std::make_unique<PreferenceStore>(folder);
@@ -30,10 +33,7 @@ HeadlessHost::HeadlessHost(const HeadlessOptions& options)
   if (simulatedWallClock_) WallClock::Use(&HeadlessHost::SimulatedWallClock, this);
   world_.screen().width = options.screenWidth;
   world_.screen().height = options.screenHeight;
-  if (options.seed) {
-    world_.random().Seed(*options.seed);
-    ads_.Seed(*options.seed);
-  }
+  Seed(options.seed);
   ads_.SetFillAll(0);
   world_.AddFrameSystem(tweens_);
   world_.AddFrameSystem(ads_);
@@ -41,6 +41,14 @@ HeadlessHost::HeadlessHost(const HeadlessOptions& options)
   tweens_.MakeCurrent();
   Prefs::Use(store_.get());
   Application::SetUrlOpener(&HeadlessHost::RecordUrl, this);
+}
+
+void HeadlessHost::Seed(std::uint64_t seed) {
+  seed_ = seed;
+  world_.random().Seed(seed);
+  world_.effectSeeds().Seed(seed ^ kEffectStream);
+  tweens_.random().Seed(seed);
+  ads_.Seed(seed);
 }
 
 HeadlessHost::~HeadlessHost() {

@@ -29,7 +29,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,7 +49,10 @@ struct HeadlessOptions {
   int screenWidth = 1080;
   int screenHeight = 1920;
   std::filesystem::path dataFolder;  // empty: the store lives in memory only
-  std::optional<std::uint64_t> seed;
+  // Every random stream of the run starts from it (Seed). The default is the engine's
+  // fixed one, the same game every time, for tests; the game's own hosts always pass
+  // one (--seed, or one from the system's entropy).
+  std::uint64_t seed = RandomSource::kDefaultSeed;
   // Off: drawList() stays empty whoever reads it. A host that never reads it pays
   // nothing for it either way.
   bool drawList = true;
@@ -82,6 +84,12 @@ class HeadlessHost {
   // The pages opened, oldest first: the last kOpenedUrlsKept of them.
   std::vector<std::string> openedUrls() const { return openedUrls_.Kept(); }
   std::size_t keptUrlCount() const { return openedUrls_.size(); }
+
+  // Seeds every random stream of the run from `seed`: the game's (the world's), the
+  // effects', the tween library's (camera shakes) and the ad network's.
+  void Seed(std::uint64_t seed);
+  // The seed the streams last started from.
+  std::uint64_t seed() const { return seed_; }
 
   float step() const { return step_; }
   void SetStep(float seconds) { step_ = seconds; }
@@ -124,6 +132,7 @@ class HeadlessHost {
   mutable bool drawListStale_ = false;  // a frame ran since the list was built
   RecentList<std::string> openedUrls_{kOpenedUrlsKept};
   float step_;
+  std::uint64_t seed_ = 0;
   double hostTime_ = 0;
   double wallClockAtStart_ = 0;
   bool simulatedWallClock_;

@@ -9,18 +9,6 @@
 
 namespace engine {
 
-namespace {
-
-std::uint64_t NextEffectSeed() {
-  static std::uint64_t next = 0x9e3779b97f4a7c15ULL;
-  next += 0x9e3779b97f4a7c15ULL;
-  return next;
-}
-
-}  // namespace
-
-ParticleEffect::OwnRandom::OwnRandom() : source(NextEffectSeed()) {}
-
 ParticleEffect::ParticleEffect() : pool_(kDefaultCapacity) { AddKind(component_kind::kParticleEffect); }
 
 void ParticleEffect::SetCapacity(int capacity) {
@@ -29,6 +17,11 @@ void ParticleEffect::SetCapacity(int capacity) {
 }
 
 void ParticleEffect::Play() {
+  if (!random_.seeded) {
+    RandomSource& stream = world().effectSeeds();
+    const std::uint64_t high = stream.NextU32();
+    SetSeed((high << 32) | stream.NextU32());
+  }
   const Vec3 origin = gameObject().position();
   int toEmit = burstCount;
   for (Particle& particle : pool_) {

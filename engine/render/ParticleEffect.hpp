@@ -13,7 +13,9 @@
 // of their current size, in pool order.
 //
 // Each effect has its own random source, so effects never disturb the game's random
-// sequence.
+// sequence. Unless SetSeed gave it one, it is seeded at its first burst from the world's
+// effect stream (World::effectSeeds), so a seeded world bursts the same way every run;
+// a copy of an effect draws a seed of its own, so copies do not burst in lockstep.
 
 #include <string>
 #include <string_view>
@@ -62,7 +64,10 @@ class ParticleEffect : public Cloneable<ParticleEffect> {
   // Resizes the pool (this allocates: call it while setting up). Live particles are dropped.
   void SetCapacity(int capacity);
   int capacity() const { return static_cast<int>(pool_.size()); }
-  void SetSeed(std::uint64_t seed) { random_.source.Seed(seed); }
+  void SetSeed(std::uint64_t seed) {
+    random_.source.Seed(seed);
+    random_.seeded = true;
+  }
 
   void Play();
   void Clear();
@@ -83,12 +88,13 @@ class ParticleEffect : public Cloneable<ParticleEffect> {
   void Update() override;
 
  private:
-  // Copies of an effect get a fresh seed so that copies do not burst in lockstep.
+  // A copy starts unseeded: it draws its own seed at its first burst.
   struct OwnRandom {
-    OwnRandom();
-    OwnRandom(const OwnRandom&) : OwnRandom() {}
+    OwnRandom() = default;
+    OwnRandom(const OwnRandom&) {}
     OwnRandom& operator=(const OwnRandom&) = delete;
     RandomSource source;
+    bool seeded = false;
   };
 
   void Emit(Particle& particle, Vec3 origin);

@@ -15,7 +15,8 @@ EM_JS(void, WriteToConsole, (int level, const char* text, int length), {
   var line = UTF8ToString(text, length);
   if (level >= 3) console.error(line);
   else if (level == 2) console.warn(line);
-  else console.info(line);
+  else if (level == 1) console.info(line);
+  else console.debug(line);
 });
 // clang-format on
 
@@ -25,9 +26,9 @@ void ConsoleSink(LogLevel level, std::string_view text, void* /*user*/) {
 
 }  // namespace
 
-void LogToPageConsole() {
+void LogToPageConsole(bool verbose) {
   Log::SetSink(&ConsoleSink, nullptr);
-  Log::SetMinLevel(LogLevel::Info);
+  Log::SetMinLevel(verbose ? LogLevel::Debug : LogLevel::Info);
 }
 
 }  // namespace engine::web

@@ -39,7 +39,6 @@ TEST_F(AutoplayFrozenTest, AHeadlessRunReportsTheFreezeAndEndsWithItsOwnStatus) 
   FreezeTheBattle();
   app::AutoplayRun run;
   run.games = 1;
-  run.seed = kSeed;
   std::ostringstream out;
   EXPECT_EQ(app::PlayAndReport(host(), player, run, out), app::kAutoplayFrozen);
   const std::string text = out.str();

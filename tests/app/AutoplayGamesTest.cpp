@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -16,7 +17,6 @@ constexpr std::int64_t kStuckFrames = 60'000;
 app::AutoplayRun RunOf(int games, std::int64_t stuckFrames) {
   app::AutoplayRun run;
   run.games = games;
-  run.seed = kSeed;
   run.stuckFrames = stuckFrames;
   return run;
 }
@@ -62,16 +62,26 @@ TEST(AutoplayGamesTest, ThreeWholeGamesEachEndOnTheFinalPanel) {
   EXPECT_EQ(report.str(), ExpectedReport(player.games()));
 }
 
-TEST(AutoplayGamesTest, AGameThatRunsPastTheLimitIsReportedAsStuck) {
-  app::HeadlessGame game = app::BootHeadlessGame(kSeed);
-  app::AutoplayPlayer player;
-  std::ostringstream report;
-  EXPECT_EQ(app::PlayAndReport(*game.host, player, RunOf(1, 300), report), app::kAutoplayStuck);
-  const std::string text = report.str();
-  EXPECT_EQ(text.rfind("game 1 got stuck at frame 300 (seed 7): no end after 300 frames at ", 0), 0u) << text;
-  EXPECT_NE(text.find("\n  last events, oldest first:\n    frame "), std::string::npos) << text;
-  EXPECT_NE(text.find("\ngames 0: "), std::string::npos) << text;
-  EXPECT_TRUE(player.games().empty());
+// The report names the seed the run started from, given or drawn, to play it again.
+TEST(AutoplayGamesTest, AGameThatRunsPastTheLimitIsReportedAsStuckWithTheSeedInUse) {
+  for (const std::optional<std::uint64_t> given :
+       {std::optional<std::uint64_t>(kSeed), std::optional<std::uint64_t>()}) {
+    app::HeadlessGame game = app::BootHeadlessGame(given);
+    if (given) {
+      EXPECT_EQ(game.host->seed(), *given);
+    }
+    app::AutoplayPlayer player;
+    std::ostringstream report;
+    EXPECT_EQ(app::PlayAndReport(*game.host, player, RunOf(1, 300), report), app::kAutoplayStuck);
+    const std::string text = report.str();
+    const std::string seed = std::to_string(game.host->seed());
+    EXPECT_EQ(text.rfind("game 1 got stuck at frame 300 (seed " + seed + "): no end after 300 frames at ", 0),
+              0u)
+        << text;
+    EXPECT_NE(text.find("\n  last events, oldest first:\n    frame "), std::string::npos) << text;
+    EXPECT_NE(text.find("\ngames 0: "), std::string::npos) << text;
+    EXPECT_TRUE(player.games().empty());
+  }
 }
 
 }  // namespace

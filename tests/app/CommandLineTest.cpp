@@ -13,8 +13,31 @@ TEST(CommandLineTest, OptionsAreReadAndMistakesNamed) {
   const std::vector<Case> cases = {
       {{},
        true,
-       [](const app::Options& o) { return !o.headless && !o.autoplay && o.frames == 0 && !o.noAds; }},
-      {{"--no-ads"}, true, [](const app::Options& o) { return o.noAds && !o.headless; }},
+       [](const app::Options& o) {
+         return !o.headless && !o.autoplay && o.frames == 0 && !o.ads && !o.verbose;
+       }},
+      {{"--ads", "all"},
+       true,
+       [](const app::Options& o) { return o.ads == app::AdsServed::All && !o.headless; }},
+      {{"--ads", "rewarded"}, true, [](const app::Options& o) { return o.ads == app::AdsServed::Rewarded; }},
+      {{"--ads", "none"}, true, [](const app::Options& o) { return o.ads == app::AdsServed::None; }},
+      {{"--no-ads"},
+       true,
+       [](const app::Options& o) { return o.ads == app::AdsServed::None && !o.headless; }},
+      {{"--no-ads", "--ads", "none"},
+       true,
+       [](const app::Options& o) { return o.ads == app::AdsServed::None; }},
+      // Headless runs start with nothing filled; they take no other choice.
+      {{"--headless", "--no-ads"}, true, [](const app::Options& o) { return o.ads == app::AdsServed::None; }},
+      {{"--headless", "--ads", "all"}, false, nullptr},
+      {{"--games", "3", "--ads", "rewarded"}, false, nullptr},
+      {{"--ads", "all", "--no-ads"}, false, nullptr},
+      {{"--ads", "rewarded", "--ads", "all"}, false, nullptr},
+      {{"--ads", "ALL"}, false, nullptr},
+      {{"--ads", "banner"}, false, nullptr},
+      {{"--ads"}, false, nullptr},
+      {{"--verbose"}, true, [](const app::Options& o) { return o.verbose && !o.headless; }},
+      {{"--games", "2", "--verbose"}, true, [](const app::Options& o) { return o.verbose && o.headless; }},
       {{"--trace-startup", "--frames", "5"},
        true,
        [](const app::Options& o) { return o.traceStartup && o.frames == 5 && !o.headless; }},
@@ -75,15 +98,40 @@ TEST(CommandLineTest, OptionsAreReadAndMistakesNamed) {
   }
 }
 
-TEST(CommandLineTest, TheWindowServesTestAdsUnlessTurnedOff) {
-  app::Options options;
-  EXPECT_TRUE(app::WindowServesAds(options, nullptr));
-  EXPECT_TRUE(app::WindowServesAds(options, "1"));
-  EXPECT_TRUE(app::WindowServesAds(options, ""));
-  EXPECT_FALSE(app::WindowServesAds(options, "0"));
-  options.noAds = true;
-  EXPECT_FALSE(app::WindowServesAds(options, nullptr));
-  EXPECT_FALSE(app::WindowServesAds(options, "1"));
+// What the window serves: the command line's choice first, then TWOFOLD_ADS=0, and
+// rewarded advertisements only when neither says.
+TEST(CommandLineTest, TheWindowServesRewardedAdsUnlessToldOtherwise) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* adsSetting;
+    app::AdsServed served;
+  };
+  const std::vector<Case> cases = {
+      {{}, nullptr, app::AdsServed::Rewarded},
+      {{}, "1", app::AdsServed::Rewarded},
+      {{}, "", app::AdsServed::Rewarded},
+      {{}, "0", app::AdsServed::None},
+      {{"--no-ads"}, nullptr, app::AdsServed::None},
+      {{"--no-ads"}, "1", app::AdsServed::None},
+      {{"--ads", "all"}, nullptr, app::AdsServed::All},
+      {{"--ads", "all"}, "0", app::AdsServed::All},
+      {{"--ads", "rewarded"}, "0", app::AdsServed::Rewarded},
+  };
+  for (const Case& c : cases) {
+    const app::ParseResult parsed = app::ParseCommandLine(c.args);
+    ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+    std::string named = "TWOFOLD_ADS=" + std::string(c.adsSetting == nullptr ? "(unset)" : c.adsSetting);
+    for (const std::string& arg : c.args) named += " " + arg;
+    EXPECT_EQ(app::WindowAdsServed(parsed.options, c.adsSetting), c.served) << named;
+  }
+}
+
+TEST(CommandLineTest, TheUsageNamesEveryOption) {
+  const std::string usage = app::UsageText();
+  for (const char* option :
+       {"--help", "--version", "--headless", "--script", "--autoplay", "--games", "--chaos", "--frames",
+        "--data-dir", "--seed", "--screen", "--ads", "--no-ads", "--verbose", "--trace-startup"})
+    EXPECT_NE(usage.find(std::string("  ") + option + " "), std::string::npos) << option;
 }
 
 }  // namespace

@@ -2,10 +2,22 @@
 // Runs the built twofold program as a player or a QA script would, and keeps what it
 // said and how it ended.
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
+#include "tests/support/Platform.hpp"
+
 namespace program_test {
+
+// Tests of the real program, skipped where no other process can be started.
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!testing_support::kCanStartProcesses) GTEST_SKIP() << testing_support::kNoProcessesReason;
+  }
+};
 
 struct ProgramRun {
   bool exited = false;  // false: ended by a signal

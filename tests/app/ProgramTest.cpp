@@ -15,7 +15,6 @@
 #include "engine/store/DataFolderLock.hpp"
 #include "tests/app/ProgramRun.hpp"
 #include "tests/app/ScriptHarness.hpp"
-#include "tests/support/Platform.hpp"
 
 namespace {
 
@@ -36,12 +35,7 @@ std::string LastLine(const std::string& text) {
   return last;
 }
 
-class Program : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!testing_support::kCanStartProcesses) GTEST_SKIP() << testing_support::kNoProcessesReason;
-  }
-};
+using Program = program_test::ProgramTest;
 
 // A kill ends the process with 0 and leaves the disk as the last save left it: the
 // store's own save at exit (which would write 43) never runs.

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/StateDump.hpp"
+#include "engine/core/Entropy.hpp"
 #include "engine/store/Prefs.hpp"
 #include "scenes/GameAssets.hpp"
 #include "scenes/Screens.hpp"
@@ -22,6 +24,7 @@ const std::vector<std::string> kTopLevel = {"screen",
                                             "frame",
                                             "time",
                                             "timeScale",
+                                            "seed",
                                             "state",
                                             "isPlay",
                                             "score",
@@ -96,6 +99,41 @@ TEST(ScriptDump, TheBattleIsDumpedWithEveryField) {
   EXPECT_EQ(dump["levelScore"], 0);
   EXPECT_EQ(dump["scoreToNextLevel"], 10);
   EXPECT_TRUE(dump["saved"].is_null()) << "nothing is stored while the app is in front";
+}
+
+// The seed every random stream of the run started from: the one given, the last `seed`
+// line's, or one drawn for the run when none was given.
+TEST(ScriptDump, TheSeedInUseIsDumped) {
+  struct Case {
+    const char* name;
+    std::optional<std::uint64_t> given;
+    std::string lines;
+    std::optional<std::uint64_t> dumped;  // none: drawn, whatever it is
+  };
+  const Case cases[] = {
+      {"given", 7, "dump\n", 7},
+      {"the largest", ~std::uint64_t{0}, "dump\n", ~std::uint64_t{0}},
+      {"given again by a line", 7, "seed 11\ndump\n", 11},
+      {"drawn", std::nullopt, "dump\n", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    app::ScriptOptions options;
+    options.seed = c.given;
+    const script_test::ScriptRun run = RunText(c.lines, options);
+    ASSERT_EQ(run.code, app::kScriptEnded) << c.name << ": " << run.err;
+    const auto dumps = script_test::DumpsOf(run);
+    ASSERT_EQ(dumps.size(), 1u) << c.name;
+    ASSERT_TRUE(dumps[0]["seed"].is_number_unsigned()) << c.name << ": " << dumps[0]["seed"];
+    const auto seed = dumps[0]["seed"].get<std::uint64_t>();
+    if (c.dumped) {
+      EXPECT_EQ(seed, *c.dumped) << c.name;
+    } else {
+      EXPECT_LT(seed, engine::kDrawnSeedLimit) << c.name;
+      const auto again = script_test::DumpsOf(RunText(c.lines, options));
+      ASSERT_EQ(again.size(), 1u) << c.name;
+      EXPECT_NE(again[0]["seed"].get<std::uint64_t>(), seed) << c.name << ": each run draws its own";
+    }
+  }
 }
 
 TEST(ScriptDump, SoundsAndLogLinesAreReportedOnce) {

@@ -1,6 +1,7 @@
 #include "tests/app/ScriptHarness.hpp"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <fstream>
 #include <iterator>

@@ -14,6 +14,10 @@ namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 using script_test::RunText;
 
+// A fixed game: where a turn may end with a coin on the board (saved with the blocks),
+// the seed decides.
+constexpr std::uint64_t kSeed = 3;
+
 // Runs `first` until its kill, keeping the data folder exactly as the kill found it,
 // then runs `second` on that folder.
 script_test::ScriptRun RunAcrossAKill(const std::string& first, const std::string& second,
@@ -23,12 +27,14 @@ script_test::ScriptRun RunAcrossAKill(const std::string& first, const std::strin
   fs::remove_all(atKill);
   app::ScriptOptions options;
   options.dataDir = running.path();
+  options.seed = kSeed;
   options.kill = [&] { fs::copy(running.path(), atKill, fs::copy_options::recursive); };
   const script_test::ScriptRun before = RunText(first, options);
   EXPECT_EQ(before.code, app::kScriptEnded) << before.err;
   if (firstRun != nullptr) *firstRun = before;
   app::ScriptOptions again;
   again.dataDir = atKill;
+  again.seed = kSeed;
   script_test::ScriptRun after = RunText(second, again);
   fs::remove_all(atKill);
   return after;

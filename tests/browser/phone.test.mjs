@@ -20,6 +20,9 @@ const shots = join(root, "build", "web", "browser-test");
 const kBundledFontLine = "Font: DejaVu Sans Bold (/fonts/DejaVuSans-Bold.ttf)";
 const kStoreKey = "twofold:prefs.json";
 const kSavedGameKey = "Setting_KeySavedGameData";
+// Game-clock seconds by which the battle's start has asked for its app-open
+// advertisement (1 s) and its bottom banner (3 s) and heard back (0.5 s later).
+const kPastTheStartsAdvertisements = 4.5;
 // Every wait inside a step has a limit of its own; this one names the step that hangs.
 const step = { timeout: 2 * 60 * 1000 };
 
@@ -89,6 +92,7 @@ describe("Twofold on a phone", { timeout: 10 * 60 * 1000 }, () => {
   let game; // the page being played
   let finger;
   let view;
+  let firstSeed; // of the first page's start
   const pages = [];
 
   const open = async (name) => {
@@ -115,7 +119,7 @@ describe("Twofold on a phone", { timeout: 10 * 60 * 1000 }, () => {
     await new Promise((done) => (server ? server.close(done) : done()));
   }, { timeout: 60 * 1000 });
 
-  const booting = "boots with the boosters panel, the bundled font and no errors, and closes the app-open card";
+  const booting = "boots with the boosters panel, the bundled font and no errors, and nothing over the panel";
   it(booting, step, async () => {
     game = await open("first page");
     await game.page.goto(`${origin}/`);
@@ -126,14 +130,19 @@ describe("Twofold on a phone", { timeout: 10 * 60 * 1000 }, () => {
     const fontLines = game.console.filter((m) => m.text.startsWith("Font:")).map((m) => m.text);
     assert.deepEqual(fontLines, [kBundledFontLine], "the game draws its texts with the font the page carries");
 
-    // The test network's app-open card comes 1 s into the battle screen; a player
-    // closes it with its Close button.
-    await game.until("app-open advertisement", (d) => shown(d, "AppOpen"));
-    await screenshot("1-boot-app-open-card");
-    await finger.tap(view.adCloseButton());
-    const closed = await game.until("app-open card closed", (d) => !shown(d, "AppOpen"), { seconds: 10 });
-    assert.equal(closed.dialogs.boostersPanel, true);
-    assert.equal(closed.state, "WaittingStart");
+    // The battle asks for an app-open advertisement 1 s in and the bottom banner 3 s in
+    // (each answered half a second later); the page serves rewarded advertisements only,
+    // so neither comes, and the game clock runs on with nothing over the panel.
+    const settled = await game.until(
+      "the battle past its advertisements' moments, or something shown",
+      (d) => d.time >= kPastTheStartsAdvertisements || d.ads.showing.length > 0,
+    );
+    assert.deepEqual(settled.ads.showing, [], "nothing the player did not ask for");
+    assert.ok(settled.ads.loaded.includes("Rewarded"), `a rewarded advertisement loaded: ${settled.ads.loaded}`);
+    assert.equal(settled.dialogs.boostersPanel, true);
+    assert.equal(settled.state, "WaittingStart");
+    assert.ok(Number.isSafeInteger(settled.seed), `the dump names the seed exactly: ${settled.seed}`);
+    firstSeed = settled.seed;
     await screenshot("1-boot");
     const marks = await game.page.evaluate(() => performance.getEntriesByName("twofold-first-frame").length);
     assert.equal(marks, 1, "the page marked its first picture once");
@@ -232,6 +241,7 @@ describe("Twofold on a phone", { timeout: 10 * 60 * 1000 }, () => {
     await game.page.goto(`${origin}/`);
     const restored = await game.until("the restored board", (d) => d.screen === "Battle" && hasBlocks(d.board));
     assert.equal(boardRows(restored.board), boardRows(before.board));
+    assert.notEqual(restored.seed, firstSeed, "every start of the page has a seed of its own");
     await screenshot("6-restored");
   });
 
@@ -253,6 +263,36 @@ describe("Twofold on a phone", { timeout: 10 * 60 * 1000 }, () => {
     );
     assert.ok(booted.frame > 0);
     await screenshot("7-offline");
+  });
+
+  // Every format, as the desktop's --ads all, to see the advertising layer on a phone; in
+  // a context of its own, with a store of its own. ?verbose brings the game's
+  // diagnostic lines to the console at its debug level.
+  it("with ?ads=all shows the app-open card over the panel, which its Close button closes", step, async () => {
+    const allAds = await browser.newContext(kPhone);
+    const cards = await GamePage.open(allAds, "page with every advertisement");
+    pages.push(cards);
+    await cards.page.goto(`${origin}/?ads=all&verbose`);
+    // The canvas takes its size as the game starts: read where things are once it has.
+    await cards.until("the battle screen", (d) => d.screen === "Battle");
+    const cardView = await GameView.of(cards.page);
+    const cardFinger = await Finger.of(cards);
+    await cards.until("app-open advertisement", (d) => shown(d, "AppOpen"));
+    await cards.screenshot(join(shots, "8-app-open-card.png"));
+    await cardFinger.tap(cardView.adCloseButton());
+    const closed = await cards.until("app-open card closed", (d) => !shown(d, "AppOpen"), { seconds: 10 });
+    assert.equal(closed.dialogs.boostersPanel, true);
+    assert.equal(closed.state, "WaittingStart");
+    const banner = await cards.until("the bottom banner", (d) => shown(d, "Banner"), { seconds: 10 });
+    assert.deepEqual(banner.ads.showing, ["Banner"]);
+    const debugLines = cards.console.filter((m) => m.type === "debug");
+    assert.ok(debugLines.length > 0, "?verbose: the game's diagnostic lines in the console");
+    assert.equal(
+      game.console.filter((m) => m.type === "debug").length,
+      0,
+      "without ?verbose, no diagnostic line in the console",
+    );
+    await allAds.close();
   });
 
   it("says nothing wrong in any page", step, () => {

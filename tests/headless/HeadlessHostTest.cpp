@@ -5,7 +5,9 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "engine/adnet/Ads.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Application.hpp"
@@ -225,6 +227,69 @@ TEST(HeadlessHostTest, FixedStepDrivesTweensAndClocks) {
   EXPECT_FLOAT_EQ(block.localPosition().y, 2.44f);
   EXPECT_NEAR(host.world().time().unscaledTime, 1.3, 1e-6);
   EXPECT_EQ(host.world().time().frameCount, 13u);
+}
+
+// What each random stream of a host draws first: the game's, the effects', the camera
+// shakes' and the ad network's (its answers to loads that fill half the time).
+struct Draws {
+  std::vector<std::uint32_t> game, effects, shakes;
+  std::vector<bool> filled;
+};
+
+Draws DrawsOf(engine::HeadlessHost& host) {
+  Draws draws;
+  for (int i = 0; i < 8; ++i) {
+    draws.game.push_back(host.world().random().NextU32());
+    draws.effects.push_back(host.world().effectSeeds().NextU32());
+    draws.shakes.push_back(host.tweens().random().NextU32());
+  }
+  host.ads().SetFill(adnet::Format::Interstitial, 0.5);
+  host.ads().SetLatency(0);
+  adnet::Scope scope;
+  for (int i = 0; i < 24; ++i) {
+    adnet::InterstitialAd::Load("unit", {}, scope,
+                                [&draws](auto ad, auto) { draws.filled.push_back(ad != nullptr); });
+  }
+  host.Frames(2);
+  EXPECT_EQ(draws.filled.size(), 24u);
+  return draws;
+}
+
+Draws DrawsOfAHostSeeded(std::uint64_t seed) {
+  engine::HeadlessOptions options;
+  options.seed = seed;
+  engine::HeadlessHost host(options);
+  EXPECT_EQ(host.seed(), seed);
+  return DrawsOf(host);
+}
+
+TEST(HeadlessHostTest, TheSeedStartsEveryRandomStreamOfTheRun) {
+  const Draws first = DrawsOfAHostSeeded(11);
+  const Draws again = DrawsOfAHostSeeded(11);
+  EXPECT_EQ(again.game, first.game);
+  EXPECT_EQ(again.effects, first.effects);
+  EXPECT_EQ(again.shakes, first.shakes);
+  EXPECT_EQ(again.filled, first.filled);
+  EXPECT_NE(first.effects, first.game) << "the effects draw apart from the game";
+
+  const Draws other = DrawsOfAHostSeeded(12);
+  EXPECT_NE(other.game, first.game);
+  EXPECT_NE(other.effects, first.effects);
+  EXPECT_NE(other.shakes, first.shakes);
+  EXPECT_NE(other.filled, first.filled);
+
+  // Seeded again in the middle of a run, every stream starts over from the new seed.
+  engine::HeadlessOptions options;
+  options.seed = 12;
+  engine::HeadlessHost host(options);
+  DrawsOf(host);
+  host.Seed(11);
+  EXPECT_EQ(host.seed(), 11u);
+  const Draws reseeded = DrawsOf(host);
+  EXPECT_EQ(reseeded.game, first.game);
+  EXPECT_EQ(reseeded.effects, first.effects);
+  EXPECT_EQ(reseeded.shakes, first.shakes);
+  EXPECT_EQ(reseeded.filled, first.filled);
 }
 
 }  // namespace

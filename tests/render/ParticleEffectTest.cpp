@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Time.hpp"
 #include "engine/render/DrawList.hpp"
@@ -127,6 +128,54 @@ TEST_F(ParticleEffectTest, CopiesOfATemplateCanPlayWhenTheyAppear) {
   auto* copy = world.Instantiate(pattern).GetComponent<ParticleEffect>();
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->aliveCount(), 4);
+}
+
+// Where the particles of one burst of a fresh effect go, in a world whose effect stream
+// starts from `effectSeed`.
+std::vector<engine::Vec2> FirstBurstIn(std::uint64_t effectSeed) {
+  engine::World world;
+  world.effectSeeds().Seed(effectSeed);
+  auto& effect = world.CreateObject("merge").AddComponent<ParticleEffect>();
+  effect.burstCount = 6;
+  world.RunFrame(kStep);
+  effect.Play();
+  std::vector<engine::Vec2> velocities;
+  for (const engine::Particle& p : effect.particles()) {
+    if (p.alive) velocities.push_back(p.velocity);
+  }
+  return velocities;
+}
+
+bool SameVelocities(const std::vector<engine::Vec2>& a, const std::vector<engine::Vec2>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i].x != b[i].x || a[i].y != b[i].y) return false;
+  }
+  return true;
+}
+
+TEST(ParticleEffectSeedTest, TheWorldsEffectStreamDecidesEachBurst) {
+  const std::vector<engine::Vec2> first = FirstBurstIn(5);
+  ASSERT_EQ(first.size(), 6u);
+  EXPECT_TRUE(SameVelocities(FirstBurstIn(5), first)) << "the same stream, the same burst";
+  EXPECT_FALSE(SameVelocities(FirstBurstIn(6), first)) << "another stream, another burst";
+}
+
+TEST_F(ParticleEffectTest, CopiesOfOneEffectBurstEachTheirOwnWay) {
+  engine::GameObject& pattern = world.CreateTemplate("sparks");
+  pattern.AddComponent<ParticleEffect>().burstCount = 6;
+  auto bursts = [this, &pattern] {
+    auto& copy = *world.Instantiate(pattern).GetComponent<ParticleEffect>();
+    copy.Play();
+    std::vector<engine::Vec2> velocities;
+    for (const engine::Particle& p : copy.particles()) {
+      if (p.alive) velocities.push_back(p.velocity);
+    }
+    return velocities;
+  };
+  const std::vector<engine::Vec2> a = bursts(), b = bursts();
+  ASSERT_EQ(a.size(), 6u);
+  EXPECT_FALSE(SameVelocities(a, b)) << "copies do not burst in lockstep";
 }
 
 }  // namespace

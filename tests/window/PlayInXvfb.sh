@@ -6,9 +6,11 @@
 # background and stores the game in progress), kills it the way a phone would, starts
 # it again on the same data and checks that the game came back (no boosters panel in
 # front of it). Then it ends the game with SIGTERM and checks that it quit cleanly and
-# wrote the store. These runs serve no advertisements (--no-ads); a last run serves the
-# test advertisements and closes the app-open card with its Close button, as a player
-# would. Exits 77 (skipped) when Xvfb or xdotool is missing.
+# wrote the store. The first run serves what the window serves by default, rewarded
+# advertisements only, so no card may come over the panel; the relaunch serves none
+# (--no-ads); a last run serves every format (--ads all) and closes the app-open card
+# with its Close button, as a player would. Exits 77 (skipped) when Xvfb or xdotool is
+# missing.
 set -euo pipefail
 game=$1
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v import >/dev/null || exit 77
@@ -36,7 +38,7 @@ start_game() {
   sleep 1
   eval "$(xdotool getwindowgeometry --shell "$window")"  # WIDTH, HEIGHT
 }
-start_game --no-ads
+start_game
 
 # A point given in the game's 1080 x 1920 canvas (origin bottom-left) inside the window,
 # which letterboxes the game to 9:16.
@@ -67,6 +69,10 @@ first_frame_shown() {
   return 1
 }
 first_frame_shown || { echo "no PLAY button on a fresh start"; exit 1; }
+# The battle asks for an app-open card a second in and the bottom banner three seconds in:
+# by default the window fills neither, and the panel stays in view.
+sleep 4
+play_button_shown || { echo "something came over the boosters panel with the default advertisements"; exit 1; }
 press 540 650 && xdotool click 1 && sleep 0.5          # PLAY on the boosters panel
 press 540 1100 && xdotool click 1 && sleep 0.5         # the start tap
 press 540 1100 && xdotool mousedown 1 && sleep 0.3     # aim at the middle column
@@ -121,10 +127,10 @@ pid=
 grep -q '"Setting_KeyPlayCount": 2' "$work/data/prefs.json" || { echo "store not written"; exit 1; }
 grep -q '"COUNT"' "$work/data/prefs.json"
 
-# With the test advertisements: the app-open card comes a second into the battle and
+# With every test advertisement: the app-open card comes a second into the battle and
 # covers the boosters panel; its Close button (top right) gives the panel back.
 rm -rf "$work/data"
-start_game
+start_game --ads all
 close_shown() {
   local point pixel
   point=$(window_point 760 1750)  # inside the button, clear of its caption
