@@ -21,8 +21,10 @@ int Finish(std::ostream& out, const AutoplayPlayer& player, int status) {
 
 }  // namespace
 
-HeadlessGame BootHeadlessGame(std::optional<std::uint64_t> seed, ScreenSize screen) {
+HeadlessGame BootHeadlessGame(std::optional<std::uint64_t> seed, ScreenSize screen,
+                              const std::filesystem::path& dataFolder) {
   engine::HeadlessOptions options;
+  options.dataFolder = dataFolder;
   options.seed = engine::SeedOrEntropy(seed);
   screen.ApplyTo(options);
   options.drawList = false;
@@ -72,8 +74,8 @@ int PlayAndReport(engine::HeadlessHost& host, AutoplayPlayer& player, const Auto
 }
 
 int RunAutoplayHeadless(int games, std::optional<std::uint64_t> seed, bool chaos, std::ostream& out,
-                        ScreenSize screen) {
-  HeadlessGame game = BootHeadlessGame(seed, screen);
+                        ScreenSize screen, const std::filesystem::path& dataFolder) {
+  HeadlessGame game = BootHeadlessGame(seed, screen, dataFolder);
   AutoplayPlayer player(AutoplayPace::Headless());
   engine::HeadlessHost& host = *game.host;
   if (chaos) player.EnableChaos(host.seed());
@@ -86,7 +88,9 @@ int RunAutoplayHeadless(int games, std::optional<std::uint64_t> seed, bool chaos
   });
   AutoplayRun run;
   run.games = games;
-  return PlayAndReport(host, player, run, out);
+  const int status = PlayAndReport(host, player, run, out);
+  host.Quit();
+  return status;
 }
 
 }  // namespace app

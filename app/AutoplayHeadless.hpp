@@ -12,6 +12,7 @@
 //   4  an invariant of the battle broke
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -44,8 +45,10 @@ struct HeadlessGame {
 };
 
 // Every random stream of the host starts from `seed`, or from a seed drawn from the
-// system's entropy when there is none (the host's seed() tells which).
-HeadlessGame BootHeadlessGame(std::optional<std::uint64_t> seed, ScreenSize screen = {});
+// system's entropy when there is none (the host's seed() tells which). The store lives
+// in `dataFolder`, in memory when it is empty; the caller has claimed the folder.
+HeadlessGame BootHeadlessGame(std::optional<std::uint64_t> seed, ScreenSize screen = {},
+                              const std::filesystem::path& dataFolder = {});
 
 // Runs frames with the player until it has recorded `run.games` games in all, printing
 // a line per game as it ends and a summary line, or a report of what went wrong, and
@@ -55,8 +58,9 @@ int PlayAndReport(engine::HeadlessHost& host, AutoplayPlayer& player, const Auto
 
 // Boots the game and plays `games` games with a player at headless pace; with `chaos`
 // the player also makes unexpected moves (AutoplayChaos), from a stream derived from
-// the run's seed (`seed`, or one from the system's entropy).
+// the run's seed (`seed`, or one from the system's entropy). However the games end, the
+// game then quits the normal way, so a store in `dataFolder` keeps what they left.
 int RunAutoplayHeadless(int games, std::optional<std::uint64_t> seed, bool chaos, std::ostream& out,
-                        ScreenSize screen = {});
+                        ScreenSize screen = {}, const std::filesystem::path& dataFolder = {});
 
 }  // namespace app

@@ -11,11 +11,14 @@
 
 namespace app {
 
+// The exit code of a run whose options make no sense (said on standard error, with the usage).
+inline constexpr int kExitBadOptions = 2;
+
 struct Options {
   bool help = false;
   bool version = false;
   bool headless = false;
-  std::string dataDir;                // empty: the platform's per-user data folder
+  std::string dataDir;                // empty: the per-user data folder (window), memory (headless)
   std::optional<std::uint64_t> seed;  // absent: a seed from the system's entropy
   bool autoplay = false;              // the game plays itself
   std::string script;                 // headless: a script file, or "-" for standard input

@@ -70,7 +70,7 @@ int RunWindow(const WindowOptions& options) {
   }
   const engine::QuitSignals signals;
   engine::Application::SetUrlOpener(&engine::OpenUrlWithXdgOpen, nullptr);
-  int status = 1;
+  int status = kExitNoWindow;
   if (std::unique_ptr<engine::SdlWindow> window = engine::SdlWindow::Open({})) {
     trace.Phase("window and renderer");
     fontLibrary.Wait();

@@ -43,8 +43,11 @@ struct WindowOptions {
 // with a hint to play --headless instead).
 inline constexpr int kExitNoDisplay = 2;
 
-// 0 after a normal quit; kExitNoDisplay when there is no display; 1 when the display
-// gives no window; or the status beforeFrame stopped with.
+// The exit code of a window run whose display would not give it a window (or renderer).
+inline constexpr int kExitNoWindow = 1;
+
+// 0 after a normal quit; kExitNoDisplay when there is no display; kExitNoWindow when the
+// display gives no window; or the status beforeFrame stopped with.
 int RunWindow(const WindowOptions& options);
 
 }  // namespace app

@@ -75,6 +75,16 @@ int RunHeadlessFrames(const app::Options& options) {
   return 0;
 }
 
+// Whole games keep their store where they are told to, in memory otherwise: the
+// player's progress is never theirs.
+int RunHeadlessGames(const app::Options& options) {
+  const std::filesystem::path folder = options.dataDir;
+  const app::DataFolderClaim claim = app::ClaimDataFolder(folder);
+  if (!claim.MayRun()) return RefuseFolderInUse(claim);
+  return app::RunAutoplayHeadless(options.games, options.seed, options.chaos, std::cout, options.screen,
+                                  folder);
+}
+
 int RunHeadlessScript(const app::Options& options) {
   ScriptOptions script;
   script.dataDir = options.dataDir;
@@ -115,7 +125,7 @@ int main(int argc, char** argv) {
   const app::ParseResult parsed = app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "twofold: %s\n\n%s", parsed.error.c_str(), app::UsageText().c_str());
-    return 2;
+    return app::kExitBadOptions;
   }
   const app::Options& options = parsed.options;
   if (options.help) {
@@ -136,7 +146,6 @@ int main(int argc, char** argv) {
     return status;
   }
   if (!options.script.empty()) return RunHeadlessScript(options);
-  if (options.games > 0)
-    return app::RunAutoplayHeadless(options.games, options.seed, options.chaos, std::cout, options.screen);
+  if (options.games > 0) return RunHeadlessGames(options);
   return RunHeadlessFrames(options);
 }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "app/AutoplayHeadless.hpp"
 #include "app/CommandLine.hpp"
+#include "app/DataFolderClaim.hpp"
+#include "app/ScriptDriver.hpp"
+#include "app/WindowHost.hpp"
 
 namespace {
 
@@ -86,6 +90,51 @@ TEST(CommandLineTest, OptionsAreReadAndMistakesNamed) {
       {{"--games", "0"}, false, nullptr},
       {{"--frames"}, false, nullptr},
       {{"--fly"}, false, nullptr},
+      // A value after an equals sign, for every option that takes one.
+      {{"--seed=7"}, true, [](const app::Options& o) { return o.seed == std::optional<std::uint64_t>(7); }},
+      {{"--games=3", "--chaos"},
+       true,
+       [](const app::Options& o) { return o.games == 3 && o.headless && o.chaos; }},
+      {{"--data-dir=/tmp/x"},
+       true,
+       [](const app::Options& o) { return o.dataDir == "/tmp/x" && !o.headless; }},
+      {{"--data-dir=/tmp/a=b"}, true, [](const app::Options& o) { return o.dataDir == "/tmp/a=b"; }},
+      {{"--headless", "--script=-"}, true, [](const app::Options& o) { return o.script == "-"; }},
+      {{"--ads=none"}, true, [](const app::Options& o) { return o.ads == app::AdsServed::None; }},
+      {{"--headless", "--screen=720x1600"},
+       true,
+       [](const app::Options& o) { return o.screen.width == 720 && o.screen.height == 1600; }},
+      {{"--frames=5", "--headless"}, true, [](const app::Options& o) { return o.frames == 5 && o.headless; }},
+      {{"--games=0"}, false, nullptr},
+      {{"--seed="}, false, nullptr},
+      {{"--ads=some"}, false, nullptr},
+      {{"--screen=1080"}, false, nullptr},
+      {{"--frames=x"}, false, nullptr},
+      // An empty folder or script would quietly mean none.
+      {{"--data-dir="}, false, nullptr},
+      {{"--data-dir", ""}, false, nullptr},
+      {{"--headless", "--script="}, false, nullptr},
+      // A switch takes no value.
+      {{"--headless=yes"}, false, nullptr},
+      {{"--verbose=1"}, false, nullptr},
+      {{"--no-ads=1"}, false, nullptr},
+      {{"--fly=1"}, false, nullptr},
+      // Whole games as earlier versions wrote them: the autoplay is the games' player.
+      {{"--headless", "--autoplay", "--games", "3"},
+       true,
+       [](const app::Options& o) { return o.headless && o.games == 3 && !o.autoplay; }},
+      {{"--autoplay", "--games=4", "--headless", "--chaos"},
+       true,
+       [](const app::Options& o) { return o.headless && o.games == 4 && o.chaos; }},
+      {{"--headless", "--autoplay"}, false, nullptr},
+      {{"--headless", "--autoplay", "--frames", "600"}, false, nullptr},
+      // A script never opens the window either; it is one run, not two.
+      {{"--script", "-"}, true, [](const app::Options& o) { return o.headless && o.script == "-"; }},
+      {{"--script", "-", "--autoplay"}, false, nullptr},
+      {{"--headless", "--script", "-", "--games", "2"}, false, nullptr},
+      // A script and whole games count their own frames.
+      {{"--games", "2", "--frames", "10"}, false, nullptr},
+      {{"--headless", "--script", "-", "--frames", "10"}, false, nullptr},
   };
   for (const Case& c : cases) {
     const app::ParseResult parsed = app::ParseCommandLine(c.args);
@@ -124,6 +173,51 @@ TEST(CommandLineTest, TheWindowServesRewardedAdsUnlessToldOtherwise) {
     for (const std::string& arg : c.args) named += " " + arg;
     EXPECT_EQ(app::WindowAdsServed(parsed.options, c.adsSetting), c.served) << named;
   }
+}
+
+// A refusal of what earlier versions or a slip of the hand wrote says what to give instead.
+TEST(CommandLineTest, RefusalsSayWhatToGiveInstead) {
+  const struct {
+    std::vector<std::string> args;
+    const char* said;
+  } cases[] = {
+      {{"--autoplay", "--games", "3"},
+       "give --games N alone for whole games, --autoplay alone for the window"},
+      {{"--headless", "--autoplay"}, "headless, the game plays itself with --games N"},
+      {{"--data-dir="}, "--data-dir needs a folder"},
+      {{"--games"}, "--games needs a whole number from 1 to 100000"},
+      {{"--seed"}, "--seed needs a whole number"},
+      {{"--chaos=on", "--games", "2"}, "--chaos takes no value"},
+      {{"--fly=1"}, "unknown option: --fly=1"},
+      {{"--games", "2", "--frames", "10"}, "--frames N goes with the window or --headless alone"},
+  };
+  for (const auto& c : cases) {
+    const std::string error = app::ParseCommandLine(c.args).error;
+    EXPECT_NE(error.find(c.said), std::string::npos) << c.args[0] << ": " << error;
+  }
+}
+
+// Every status the program ends with is explained, whichever run it comes from.
+TEST(CommandLineTest, TheUsageListsEveryExitStatus) {
+  const std::string usage = app::UsageText();
+  const struct {
+    const char* from;
+    int status;
+  } cases[] = {
+      {"a normal end", 0},
+      {"bad options", app::kExitBadOptions},
+      {"the data folder in use", app::kExitDataFolderInUse},
+      {"no display", app::kExitNoDisplay},
+      {"no window from the display", app::kExitNoWindow},
+      {"a script's failed check", app::kScriptCheckFailed},
+      {"a script error", app::kScriptInvalid},
+      {"a game past its frame limit", app::kAutoplayStuck},
+      {"a frozen battle", app::kAutoplayFrozen},
+      {"a broken invariant", app::kAutoplayBroken},
+  };
+  for (const auto& c : cases)
+    EXPECT_NE(usage.find("\n  " + std::to_string(c.status) + "  "), std::string::npos) << c.from;
+  EXPECT_NE(usage.find("exit status:\n"), std::string::npos);
 }
 
 TEST(CommandLineTest, TheUsageNamesEveryOption) {

@@ -80,6 +80,7 @@ TEST_F(Program, ASecondRunOnAFolderInUseIsRefusedWithTwo) {
         {"script", {"--headless", "--script", "-", "--data-dir", data}},
         {"frames", {"--headless", "--frames", "5", "--data-dir", data}},
         {"window", {"--frames", "5", "--data-dir", data}},
+        {"games", {"--games", "2", "--data-dir", data}},
     };
     for (const auto& c : cases) {
       const ProgramRun run = RunProgram({c.args, "dump\n"});
