@@ -1,5 +1,6 @@
 #include "ads/AdCtrl.hpp"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -32,12 +33,16 @@ long long AdCtrl::NowTicks() {
   return static_cast<long long>(engine::WallClock::Now() * kTicksPerSecond + kEpochTicks);
 }
 
+// Text that is no 64-bit number (out of range included) counts as 0 ticks. The time
+// between is taken in doubles: a stored number far from now would overflow the
+// difference of two 64-bit counts.
 double AdCtrl::GetTimeFromLastShowInterstitial() const {
   const std::string stored = engine::Prefs::GetString(KeyLastShowInterstitialTimeTicks, "0");
   char* end = nullptr;
+  errno = 0;
   long long ticks = std::strtoll(stored.c_str(), &end, 10);
-  if (end == stored.c_str() || *end != '\0') ticks = 0;
-  return static_cast<double>(NowTicks() - ticks) / kTicksPerSecond;
+  if (end == stored.c_str() || *end != '\0' || errno == ERANGE) ticks = 0;
+  return (static_cast<double>(NowTicks()) - static_cast<double>(ticks)) / kTicksPerSecond;
 }
 
 void AdCtrl::OnInterstitialClosed() {

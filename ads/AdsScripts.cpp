@@ -14,6 +14,7 @@
 #include "menus/CoinReward.hpp"
 #include "menus/LevelManager.hpp"
 #include "menus/MenuContinueCtrl.hpp"
+#include "services/MathUtil.hpp"
 #include "services/Setting.hpp"
 
 namespace Ads {
@@ -180,7 +181,8 @@ void AdsScripts::Reward(int code, const adnet::Reward& reward) {
         break;
       }
       MenuContinueCtrl::instance->revivePanel->SetActive(false);
-      engine::Prefs::SetInt("gameOverCount", engine::Prefs::GetInt("gameOverCount", 0) + 1);
+      engine::Prefs::SetInt("gameOverCount",
+                            MathUtil::SaturatingAdd(engine::Prefs::GetInt("gameOverCount", 0), 1));
       BattleCtrl::Instance()->Continue();
       break;
     case RewardNextBlock:

@@ -151,7 +151,8 @@ void BattleCtrl::EndMergeResolution() {
   if (hasCongrats) {
     hasCongrats = false;
     SetStateOrResumeState(GameSate::Pause);
-    congratsNum += 1;
+    // A saved game may bring any count back; past the top it stays there.
+    congratsNum = MathUtil::SaturatingAdd(congratsNum, 1);
     boardMoveDownSpeed = congratsNum == 1 ? BoardMoveDownCongrats1Speed : BoardMoveDownCongrats2Speed;
     shootSpeed = std::min(shootSpeed + ShootIncrementalSpeed, ShootMaxSpeed);
     MenuCtrl::Instance()->menuCongrats->Show(congratsThreshold, false);
@@ -195,7 +196,8 @@ void BattleCtrl::OnMergeMovesEnded(BlockCtrl* block, const std::vector<BlockCoor
     Setting::SetRecord(scoreVal);
     recordTxt->SetText(std::to_string(scoreVal));
   }
-  if (merged >= 2 * congratsThreshold) {
+  // Counted wide: after a congratulation at the largest block, twice it is past the int range.
+  if (merged >= 2 * std::int64_t{congratsThreshold}) {
     hasCongrats = true;
     congratsThreshold = merged;
   }

@@ -72,7 +72,7 @@ void LevelManager::LevelUp() {
   const int oldScoreToNextLevel = scoreToNextLevel;
   currentLevel = MathUtil::SaturatingAdd(currentLevel, 1);
   currentScore = MathUtil::SaturatingSubtract(currentScore, oldScoreToNextLevel);
-  scoreToNextLevel = static_cast<int>(levelMultiplier * static_cast<float>(oldScoreToNextLevel));
+  scoreToNextLevel = MathUtil::SaturatingTruncate(levelMultiplier * static_cast<float>(oldScoreToNextLevel));
   UpdateLevelText();
   UpdateLevelSlider();
   lvlEffectObj->SetActive(true);

@@ -9,6 +9,7 @@
 #include "menus/BoosterController.hpp"
 #include "menus/CoinReward.hpp"
 #include "menus/ThemeCtrl.hpp"
+#include "services/MathUtil.hpp"
 #include "services/Setting.hpp"
 
 namespace {
@@ -51,7 +52,8 @@ void MenuContinueCtrl::CoinReviveClick() {
   coinReward::instance->ChangeBalance(-RevivePrice);
   revivePanel->SetActive(false);
   BattleCtrl::Instance()->Continue();
-  engine::Prefs::SetInt(kGameOverCountKey, engine::Prefs::GetInt(kGameOverCountKey, 0) + 1);
+  engine::Prefs::SetInt(kGameOverCountKey,
+                        MathUtil::SaturatingAdd(engine::Prefs::GetInt(kGameOverCountKey, 0), 1));
 }
 
 bool MenuContinueCtrl::OffersRevive() const {

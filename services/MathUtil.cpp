@@ -35,6 +35,15 @@ int MathUtil::SaturatingAdd(int a, int b) { return ClampedToInt(std::int64_t{a} 
 
 int MathUtil::SaturatingSubtract(int a, int b) { return ClampedToInt(std::int64_t{a} - b); }
 
+int MathUtil::SaturatingTruncate(float value) {
+  if (std::isnan(value)) return 0;
+  // 2^31, the first float past the top; the bottom, -2^31, is a float itself.
+  constexpr float kPastTop = 2147483648.0f;
+  if (value >= kPastTop) return std::numeric_limits<int>::max();
+  if (value <= -kPastTop) return std::numeric_limits<int>::min();
+  return static_cast<int>(value);
+}
+
 void MathUtil::Swap(float& a, float& b) { std::swap(a, b); }
 void MathUtil::Swap(engine::Vec2& a, engine::Vec2& b) { std::swap(a, b); }
 void MathUtil::Swap(engine::Vec3& a, engine::Vec3& b) { std::swap(a, b); }

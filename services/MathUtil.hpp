@@ -43,6 +43,10 @@ class MathUtil {
   // a record or a balance read from an edited store can sit right at the top.
   static int SaturatingAdd(int a, int b);
   static int SaturatingSubtract(int a, int b);
+  // A float cut to its whole part, held at the ends of the int range: the plain
+  // conversion of a float past them is undefined, and a size read from the store and
+  // scaled can land there. Not a number gives 0.
+  static int SaturatingTruncate(float value);
 
   static void Swap(float& a, float& b);
   static void Swap(engine::Vec2& a, engine::Vec2& b);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.hpp"
 #include "engine/store/Prefs.hpp"
+#include "services/MathUtil.hpp"
 #include "services/WebPages.hpp"
 
 using engine::Prefs;
@@ -19,6 +20,6 @@ bool SocialUtil::IsNeverRate() { return Prefs::GetInt(KeyNeverRate, 0) == 1; }
 
 int SocialUtil::GetRateDialogDisplayNum() { return Prefs::GetInt(KeyRateDialogDisplayNum, 0); }
 void SocialUtil::IncreaseRateDialogDisplayNum() {
-  Prefs::SetInt(KeyRateDialogDisplayNum, GetRateDialogDisplayNum() + 1);
+  Prefs::SetInt(KeyRateDialogDisplayNum, MathUtil::SaturatingAdd(GetRateDialogDisplayNum(), 1));
 }
 bool SocialUtil::ShouldDisplayNeverRateBtn() { return GetRateDialogDisplayNum() % 3 == 0; }

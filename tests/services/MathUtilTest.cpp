@@ -152,6 +152,29 @@ TEST(MathUtilTest, SaturatingSumsStopAtTheEndsOfTheIntRange) {
   }
 }
 
+// The largest float below 2^31 is 2^31 - 128; INT_MAX itself becomes 2^31 as a float.
+TEST(MathUtilTest, FloatsAreCutToWholeNumbersInsideTheIntRange) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  const struct {
+    float value;
+    int whole;
+  } cases[] = {
+      {15.9f, 15},
+      {-15.9f, -15},
+      {0.5f, 0},
+      {2147483520.0f, 2147483520},
+      {static_cast<float>(kMax), kMax},
+      {static_cast<float>(kMax) * 1.5f, kMax},
+      {-2147483648.0f, kMin},
+      {-2147483904.0f, kMin},
+      {std::numeric_limits<float>::infinity(), kMax},
+      {-std::numeric_limits<float>::infinity(), kMin},
+      {std::numeric_limits<float>::quiet_NaN(), 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MathUtil::SaturatingTruncate(c.value), c.whole) << c.value;
+}
+
 TEST(MathUtilTest, VectorsAreTakenComponentByComponent) {
   EXPECT_EQ(MathUtil::Abs({-1.5f, 2, -0.0f}), Vec3(1.5f, 2, 0));
   EXPECT_EQ(MathUtil::Multi(Vec3{1, -2, 3}, Vec3{4, 5, -6}), Vec3(4, -10, -18));
