@@ -65,27 +65,28 @@ void MenuGameOverCtrl::OnEvent_VideoNotRewarded() {
   rewardBtn->SetActive(true);
 }
 
-// The balance is stored in full at once; only its display counts up.
+// The balance is stored in full at once; only its display counts up, to what was stored
+// (at the top of the int range, less than the reward).
 void MenuGameOverCtrl::OnEvent_VideoRewarded(const void* /*sender*/, const void* /*data*/) {
   waitting->SetActive(false);
   HideRewardBtnWithAnim();
-  const long long before = Setting::GetCoin();
+  const int before = Setting::GetCoin();
   coinReward::instance->ChangeBalance(Setting::CoinByRewardedAds);
-  CountUpCoins(before);
+  CountUpCoins(before, Setting::GetCoin());
 }
 
 // One coin holder flies to the balance once per coin, 0.1 s apart; each arrival shows
 // the next step of the count, the last one the new balance.
-void MenuGameOverCtrl::CountUpCoins(long long before) {
+void MenuGameOverCtrl::CountUpCoins(int before, int after) {
   // Every reward starts from where the coins were authored, not where the last one ended.
   animCoins->SetLocalPosition(animCoinsStart_);
   animCoins->SetActive(true);
   const int count = static_cast<int>(animCoins->childCount());
-  const long long reward = Setting::CoinByRewardedAds;
+  const long long reward = static_cast<long long>(after) - before;
   const engine::Vec3 target = animCoinTarget->position();
   engine::SequenceHandle sequence = engine::Tweens::Sequence();
   for (int i = 0; i < count; ++i) {
-    const long long shown = i == count - 1 ? before + reward : before + reward / count * (i + 1);
+    const long long shown = i == count - 1 ? after : before + reward / count * (i + 1);
     sequence.Insert(static_cast<float>(i) * CoinStepInterval,
                     engine::DOMove(*animCoins, target, CoinMoveDuration).OnComplete([this, shown] {
                       coinTxt->SetText(std::to_string(shown));

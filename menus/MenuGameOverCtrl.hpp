@@ -64,7 +64,7 @@ class MenuGameOverCtrl : public engine::Cloneable<MenuGameOverCtrl, MenuBaseCtrl
   void UpdateSoundDisplay();
   static bool ShouldOfferRate();
   void HideRewardBtnWithAnim();
-  void CountUpCoins(long long before);
+  void CountUpCoins(int before, int after);
 
   engine::Vec3 animCoinsStart_{};
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -230,6 +231,38 @@ TEST(MenuGameOverCtrlTest, ARewardStoresTwentyFiveCoinsAtOnceAndCountsTheBalance
     EXPECT_EQ(menus_test::Sounds::Played(s.host), std::vector<std::string>(c.shown.size(), "rewardCoin"));
     EXPECT_FLOAT_EQ(gameOver.btnsContainer->anchoredPosition().y, 188.0f)
         << "the buttons took the reward's place";
+  }
+}
+
+// A balance edited up near the top stops there, and so does its count: the display never
+// shows more than was stored.
+TEST(MenuGameOverCtrlTest, AtTheTopOfTheBalanceTheRewardCountsUpToWhatWasStored) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  struct Case {
+    int balance;
+    std::vector<int> shown;  // at 0.5 s, then every 0.1 s
+  };
+  for (const Case& c :
+       {Case{kMax - 10, {kMax - 8, kMax - 6, kMax - 4, kMax}}, Case{kMax, {kMax, kMax, kMax, kMax}}}) {
+    SCOPED_TRACE(c.balance);
+    menus_test::MenusOptions options;
+    options.gameOverVisible = true;
+    options.rewardCoins = 4;
+    StartedMenus s(options);
+    MenuGameOverCtrl& gameOver = *s.m().menuGameOver;
+    Setting::SetCoin(c.balance);
+    gameOver.UpdateCoin();
+
+    gameOver.OnEvent_VideoRewarded(nullptr, nullptr);
+
+    EXPECT_EQ(Setting::GetCoin(), kMax);
+    s.host.RunFor(0.45);
+    std::vector<int> shown;
+    for (std::size_t step = 0; step < c.shown.size(); ++step) {
+      s.host.RunFor(0.1);
+      shown.push_back(std::stoi(std::string(gameOver.coinTxt->text())));
+    }
+    EXPECT_EQ(shown, c.shown);
   }
 }
 
