@@ -59,6 +59,8 @@ std::string WhyUnreadable(const engine::FileText& file) {
     case engine::ReadStatus::Ok: break;
     case engine::ReadStatus::Missing: return "there is no such file";
     case engine::ReadStatus::TooLarge: return "it is larger than 16 MB";
+    case engine::ReadStatus::NotRegular:
+      return std::string("it is ") + engine::DescribeFileType(file.fileType);
     case engine::ReadStatus::Failed:
       return file.error == EISDIR ? "it is a folder" : std::strerror(file.error);
   }
@@ -83,7 +85,8 @@ int RunScript(std::istream& script, const ScriptOptions& options, std::ostream& 
 int RunScriptFile(const std::string& path, const ScriptOptions& options, std::istream& standardInput,
                   std::ostream& out, std::ostream& err) {
   if (path == "-") return RunScript(standardInput, options, out, err);
-  const engine::FileText file = engine::ReadFileText(path, kMaxScriptBytes);
+  // Any kind of file: `--script <(make-script)` reads from a pipe, waiting as it must.
+  const engine::FileText file = engine::ReadFileText(path, kMaxScriptBytes, engine::FileKinds::Any);
   if (file.status != engine::ReadStatus::Ok) {
     err << "twofold: cannot read the script " << path << ": " << WhyUnreadable(file) << '\n';
     return kScriptInvalid;
