@@ -17,12 +17,13 @@ bool IsInvisibleFormat(std::uint32_t code) {
 }
 
 // How many bytes at the start of `text` make one printable character: a printable ASCII
-// byte, or a UTF-8 sequence in its shortest form of a code point that is neither a
-// control, a surrogate nor an invisible format mark. 0: the first byte is shown escaped.
+// byte or a tab (which parts the words of a line), or a UTF-8 sequence in its shortest
+// form of a code point that is neither a control, a surrogate nor an invisible format
+// mark. 0: the first byte is shown escaped.
 std::size_t PrintableLength(std::string_view text) {
   const auto byte = [text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char lead = byte(0);
-  if (lead >= 0x20 && lead < 0x7F) return 1;
+  if ((lead >= 0x20 && lead < 0x7F) || lead == '\t') return 1;
   std::size_t length = 0;
   std::uint32_t code = 0;
   if (lead >= 0xC2 && lead <= 0xDF) {

@@ -1,8 +1,8 @@
 #pragma once
 // Input quoted back in the script driver's messages. A script line may hold anything: a
 // word of megabytes, NUL and control bytes, bytes that are no UTF-8. Its message must
-// stay one short line that a terminal shows as it is, so what is printable (ASCII and
-// whole UTF-8 characters) comes as it is, every other byte as \xNN, and past a number of
+// stay one short line that a terminal shows as it is, so what is printable (ASCII, tabs
+// and whole UTF-8 characters) comes as it is, every other byte as \xNN, and past a number of
 // characters the text stops with "…" and its whole length in bytes. Words as long as any
 // the game knows (button names, dump paths, numbers) come back exactly.
 

@@ -170,9 +170,9 @@ TEST(ScriptHostileInput, WordsQuotedWhileTheScriptRunsStayShortToo) {
   }
 }
 
-// Words of up to 64 characters (longer than any name or dump path of the game) are
-// quoted exactly as they are, whatever they hold that prints; the last case is the
-// first one cut.
+// Words of up to 64 characters (longer than any name or dump path of the game) and
+// lines are quoted exactly as they are, whatever they hold that prints, tabs and all;
+// the last case is the first one cut.
 TEST(ScriptHostileInput, WordsOfUpTo64CharactersComeBackExactly) {
   const struct {
     const char* line;
@@ -184,6 +184,7 @@ TEST(ScriptHostileInput, WordsOfUpTo64CharactersComeBackExactly) {
        "line 1: expect prefs.AdCtrl_KeyLastShowInterstitialTimeTicks == 5 failed: "
        "prefs.AdCtrl_KeyLastShowInterstitialTimeTicks does not exist\n"},
       {"key o'clock\\n", "line 1: the only key is 'back', not 'o'clock\\n'\n"},
+      {"expect\tscore  ==\t16", "line 1: expect\tscore  ==\t16 failed: score is 0\n"},
       {"ads fill 0123456789012345678901234567890123456789012345678901234567890123 1",
        "line 1: the ad type must be AppOpen, Banner, Interstitial, Rewarded or MRec, not "
        "'0123456789012345678901234567890123456789012345678901234567890123'\n"},

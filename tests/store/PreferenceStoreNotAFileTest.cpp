@@ -13,6 +13,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/core/Log.hpp"
@@ -74,7 +75,15 @@ std::map<std::string, Entry> Snapshot(const fs::path& folder) {
   return entries;
 }
 
-bool MakeFifo(const fs::path& path) { return ::mkfifo(path.c_str(), 0600) == 0; }
+// False where the file system makes no FIFOs (node's, under the web build, makes a file).
+bool MakeFifo(const fs::path& path) {
+  struct stat info {};
+  if (::mkfifo(path.c_str(), 0600) == 0 && ::lstat(path.c_str(), &info) == 0 && S_ISFIFO(info.st_mode))
+    return true;
+  std::error_code ignored;
+  fs::remove(path, ignored);
+  return false;
+}
 
 // What a case puts under a name.
 enum class Thing { Nothing, Fifo, Folder, Coins1234, Coins1200, Unparsable };
