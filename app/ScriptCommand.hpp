@@ -80,7 +80,7 @@ struct ScriptCondition {
 
 struct ScriptCommand {
   int line = 0;
-  std::string source;  // the line without its comment, for messages
+  std::string source;  // the line without its comment, as messages show it (ScriptExcerpt.hpp)
   ScriptVerb verb = ScriptVerb::Dump;
   float x = 0, y = 0;                                // pointer verbs: world units of the main camera
   int row = 0, col = 0;                              // board set-up

@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/ScriptExcerpt.hpp"
 #include "app/ScriptNumbers.hpp"
 
 namespace app {
@@ -119,7 +120,8 @@ const Json* FindPath(const Json& root, std::string_view path) {
 }
 
 std::string Describe(const Json& actual, const ScriptCondition& condition) {
-  std::string text = condition.path + " is " + ShowJson(actual);
+  // A stored text may be as long as a script line.
+  std::string text = Excerpt(condition.path) + " is " + Excerpt(ShowJson(actual), kLineExcerpt);
   if (actual.is_null()) text += " (nothing to read there on this screen)";
   return text;
 }
@@ -129,19 +131,19 @@ std::string Describe(const Json& actual, const ScriptCondition& condition) {
 std::string ReadCondition(std::string_view path, std::string_view op, std::string_view value,
                           ScriptCondition& out) {
   const std::optional<CompareOp> compare = FindOp(op);
-  if (!compare) return "unknown comparison '" + std::string(op) + "'; use one of == != < <= > >=";
+  if (!compare) return "unknown comparison " + QuotedExcerpt(op) + "; use one of == != < <= > >=";
   out.path = std::string(path);
   out.op = *compare;
   out.value = ReadValue(value);
   if (!IsEquality(out.op) && out.value.kind != ScriptValue::Kind::Number) {
-    return "'" + std::string(op) + "' compares numbers, not '" + std::string(value) + "'";
+    return "'" + std::string(op) + "' compares numbers, not " + QuotedExcerpt(value);
   }
   return {};
 }
 
 ConditionCheck CheckCondition(const nlohmann::ordered_json& dump, const ScriptCondition& condition) {
   const Json* actual = FindPath(dump, condition.path);
-  if (actual == nullptr) return {false, false, condition.path + " does not exist"};
+  if (actual == nullptr) return {false, false, Excerpt(condition.path) + " does not exist"};
   return {Holds(*actual, condition), true, Describe(*actual, condition)};
 }
 

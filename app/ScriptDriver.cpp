@@ -7,6 +7,7 @@
 #include <sstream>
 #include <vector>
 
+#include "app/ScriptExcerpt.hpp"
 #include "app/ScriptParser.hpp"
 #include "app/ScriptRunner.hpp"
 #include "engine/store/FileText.hpp"
@@ -51,7 +52,7 @@ int RunCommands(const std::vector<ScriptCommand>& commands, const ScriptOptions&
   return kScriptEnded;
 }
 
-// A script of more than this is no script anyone wrote.
+// A script of more than this is no script anyone wrote, on standard input as in a file.
 constexpr std::size_t kMaxScriptBytes = 16u * 1024u * 1024u;
 
 std::string WhyUnreadable(const engine::FileText& file) {
@@ -59,10 +60,36 @@ std::string WhyUnreadable(const engine::FileText& file) {
     case engine::ReadStatus::Ok: break;
     case engine::ReadStatus::Missing: return "there is no such file";
     case engine::ReadStatus::TooLarge: return "it is larger than 16 MB";
+    case engine::ReadStatus::NotRegular:
+      return std::string("it is ") + engine::DescribeFileType(file.fileType);
     case engine::ReadStatus::Failed:
       return file.error == EISDIR ? "it is a folder" : std::strerror(file.error);
   }
   return "";
+}
+
+int CannotRead(std::ostream& err, const std::string& path, const engine::FileText& file) {
+  err << "twofold: cannot read the script " << Excerpt(path, kLineExcerpt) << ": " << WhyUnreadable(file)
+      << '\n';
+  return kScriptInvalid;
+}
+
+// Stops one byte past the cap: an input larger than that, or one without end
+// (`yes | twofold --script -`), is refused as soon as it is known to be too large.
+engine::FileText ReadCapped(std::istream& in, std::size_t maxBytes) {
+  engine::FileText read;
+  read.status = engine::ReadStatus::Ok;
+  char chunk[64 * 1024];
+  while (in && read.text.size() <= maxBytes) {
+    const std::size_t wanted = std::min(sizeof chunk, maxBytes + 1 - read.text.size());
+    in.read(chunk, static_cast<std::streamsize>(wanted));
+    read.text.append(chunk, static_cast<std::size_t>(in.gcount()));
+  }
+  if (read.text.size() > maxBytes) {
+    read.status = engine::ReadStatus::TooLarge;
+    read.text.clear();
+  }
+  return read;
 }
 
 }  // namespace
@@ -82,12 +109,11 @@ int RunScript(std::istream& script, const ScriptOptions& options, std::ostream& 
 
 int RunScriptFile(const std::string& path, const ScriptOptions& options, std::istream& standardInput,
                   std::ostream& out, std::ostream& err) {
-  if (path == "-") return RunScript(standardInput, options, out, err);
-  const engine::FileText file = engine::ReadFileText(path, kMaxScriptBytes);
-  if (file.status != engine::ReadStatus::Ok) {
-    err << "twofold: cannot read the script " << path << ": " << WhyUnreadable(file) << '\n';
-    return kScriptInvalid;
-  }
+  // Any kind of file: `--script <(make-script)` reads from a pipe, waiting as it must.
+  const engine::FileText file = path == "-"
+                                    ? ReadCapped(standardInput, kMaxScriptBytes)
+                                    : engine::ReadFileText(path, kMaxScriptBytes, engine::FileKinds::Any);
+  if (file.status != engine::ReadStatus::Ok) return CannotRead(err, path, file);
   std::istringstream script(file.text);
   return RunScript(script, options, out, err);
 }

@@ -42,8 +42,8 @@ int RunScript(std::istream& script, const ScriptOptions& options, std::ostream& 
               const std::function<void()>& afterBoot = {});
 
 // Reads the script at `path` ("-": standard input) and runs it. A path that names no
-// readable file (missing, a folder, no permission) is an error (kScriptInvalid) that
-// says why, and nothing runs.
+// readable file (missing, a folder, no permission), or a script of more than 16 MB
+// (either way), is an error (kScriptInvalid) that says why, and nothing runs.
 int RunScriptFile(const std::string& path, const ScriptOptions& options, std::istream& standardInput,
                   std::ostream& out, std::ostream& err);
 

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "app/ScriptCondition.hpp"
+#include "app/ScriptExcerpt.hpp"
 #include "app/ScriptNumbers.hpp"
 #include "board/BattleCtrl.hpp"
 #include "engine/adnet/AdTypes.hpp"
@@ -53,14 +54,12 @@ std::vector<std::string_view> SplitWords(std::string_view text) {
   return words;
 }
 
-std::string Quoted(std::string_view word) { return "'" + std::string(word) + "'"; }
-
 std::string ReadWhole(std::string_view word, std::string_view what, std::int64_t low, std::int64_t high,
                       std::int64_t& out) {
   const std::optional<std::int64_t> value = ParseScriptInteger(word);
   if (!value || *value < low || *value > high) {
     return std::string(what) + " must be a whole number from " + std::to_string(low) + " to " +
-           std::to_string(high) + ", not " + Quoted(word);
+           std::to_string(high) + ", not " + QuotedExcerpt(word);
   }
   out = *value;
   return {};
@@ -71,7 +70,7 @@ std::string ReadReal(std::string_view word, std::string_view what, double low, d
   if (!value || *value < low || *value > high) {
     char range[64];
     std::snprintf(range, sizeof range, " from %g to %g, not ", low, high);
-    return std::string(what) + " must be a number" + range + Quoted(word);
+    return std::string(what) + " must be a number" + range + QuotedExcerpt(word);
   }
   out = *value;
   return {};
@@ -98,7 +97,7 @@ std::string ReadBlockValue(std::string_view word, ScriptCommand& c) {
   const std::string error = ReadWhole(word, "value", 2, ScriptLimits::maxBlockValue, value);
   if (!error.empty() || (value & (value - 1)) != 0) {
     return "value must be a power of two from 2 to " + std::to_string(ScriptLimits::maxBlockValue) +
-           ", not " + Quoted(word);
+           ", not " + QuotedExcerpt(word);
   }
   c.value = static_cast<std::int32_t>(value);
   return {};
@@ -106,7 +105,8 @@ std::string ReadBlockValue(std::string_view word, ScriptCommand& c) {
 
 std::string ReadSeed(const Arguments& a, ScriptCommand& c) {
   const std::optional<std::uint64_t> seed = ParseScriptUnsigned(a.words[0]);
-  if (!seed) return "seed must be a whole number from 0 to 18446744073709551615, not " + Quoted(a.words[0]);
+  if (!seed)
+    return "seed must be a whole number from 0 to 18446744073709551615, not " + QuotedExcerpt(a.words[0]);
   c.seed = *seed;
   return {};
 }
@@ -135,7 +135,7 @@ std::string ReadName(const Arguments& a, ScriptCommand& c) {
 }
 
 std::string ReadKey(const Arguments& a, ScriptCommand&) {
-  return a.words[0] == "back" ? std::string() : "the only key is 'back', not " + Quoted(a.words[0]);
+  return a.words[0] == "back" ? std::string() : "the only key is 'back', not " + QuotedExcerpt(a.words[0]);
 }
 
 std::string ReadPlace(const Arguments& a, ScriptCommand& c) {
@@ -183,7 +183,7 @@ std::string ReadUntil(const Arguments& a, ScriptCommand& c) {
 std::string ReadAdFormat(std::string_view word, ScriptCommand& c) {
   const std::optional<adnet::Format> format = adnet::FormatFromName(word);
   if (!format)
-    return "the ad type must be AppOpen, Banner, Interstitial, Rewarded or MRec, not " + Quoted(word);
+    return "the ad type must be AppOpen, Banner, Interstitial, Rewarded or MRec, not " + QuotedExcerpt(word);
   c.adFormat = *format;
   return {};
 }
@@ -211,7 +211,7 @@ std::string ReadAdReward(const Arguments& a, ScriptCommand& c) {
     return ReadReal(a.words[1], "the reward's delay", 0, ScriptLimits::maxSeconds, c.seconds);
   }
   if (when != "before-close" && when != "never") {
-    return "the reward comes before-close, after-close SECONDS or never, not " + Quoted(when);
+    return "the reward comes before-close, after-close SECONDS or never, not " + QuotedExcerpt(when);
   }
   c.adReward = when == "never" ? AdRewardWhen::Never : AdRewardWhen::BeforeClose;
   return withSeconds ? std::string(when) + " takes no seconds" : std::string();
@@ -289,7 +289,8 @@ std::string ReadArguments(const VerbRule& rule, std::string_view line,
 std::string ReadAds(const Arguments& a, ScriptCommand& c) {
   const VerbRule* rule = FindRule(kAdsRules, a.words[0]);
   if (rule == nullptr) {
-    return "unknown ads command " + Quoted(a.words[0]) + "; use fill, latency, fail-show, reward or close";
+    return "unknown ads command " + QuotedExcerpt(a.words[0]) +
+           "; use fill, latency, fail-show, reward or close";
   }
   c.verb = rule->verb;
   return ReadArguments(*rule, a.rest, a.words, c);
@@ -302,10 +303,10 @@ ParsedLine ParseScriptLine(std::string_view line, int lineNumber) {
   if (code.empty()) return {};
   const std::vector<std::string_view> words = SplitWords(code);
   const VerbRule* rule = FindRule(kRules, words[0]);
-  if (rule == nullptr) return {std::nullopt, "unknown command " + Quoted(words[0])};
+  if (rule == nullptr) return {std::nullopt, "unknown command " + QuotedExcerpt(words[0])};
   ScriptCommand command;
   command.line = lineNumber;
-  command.source = std::string(code);
+  command.source = Excerpt(code, kLineExcerpt);
   command.verb = rule->verb;
   std::string error = ReadArguments(*rule, code, words, command);
   if (!error.empty()) return {std::nullopt, std::move(error)};

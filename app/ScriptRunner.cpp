@@ -7,6 +7,7 @@
 
 #include "app/FontDigits.hpp"
 #include "app/ScriptCondition.hpp"
+#include "app/ScriptExcerpt.hpp"
 #include "app/ScriptPointer.hpp"
 #include "board/BattleCtrl.hpp"
 #include "engine/adnet/Network.hpp"
@@ -174,7 +175,7 @@ StepResult ScriptRunner::Pointer(const ScriptCommand& c) {
 
 StepResult ScriptRunner::Click(const std::string& name) {
   const std::optional<engine::Vec2> centre = ButtonCentre(host_.world(), name);
-  if (!centre) return Invalid("no active button on an object named '" + name + "'");
+  if (!centre) return Invalid("no active button on an object named " + QuotedExcerpt(name));
   host_.Tap(*centre);
   return Next();
 }
@@ -242,7 +243,7 @@ StepResult ScriptRunner::Screenshot(const std::string& path) {
   }
   const engine::ScreenInfo& screen = host_.world().screen();
   if (!options_.screenshot(host_.drawList(), screen.width, screen.height, path)) {
-    return Invalid("could not write the screenshot " + path);
+    return Invalid("could not write the screenshot " + Excerpt(path, kLineExcerpt));
   }
   return Next();
 }

@@ -1,6 +1,7 @@
 #include "engine/store/AtomicFileWriter.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -27,12 +28,22 @@ bool WriteAll(int descriptor, std::string_view text) {
   return true;
 }
 
-// Writes `text` to `path` from scratch and returns once it is on disk.
+bool IsRegularFile(int descriptor) {
+  struct stat info {};
+  return ::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// Writes `text` to `path` from scratch and returns once it is on disk. Something other
+// than a file at `path` fails the write: O_NONBLOCK keeps a FIFO there (no reader: ENXIO)
+// from holding the writer, and what opens anyway is left unwritten.
 WriteOutcome WriteSyncedFile(const std::filesystem::path& path, std::string_view text) {
-  const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const int descriptor =
+      ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
   if (descriptor < 0) return Failed(WriteFailure::CreateTemp, errno);
   WriteOutcome outcome;
-  if (!WriteAll(descriptor, text)) {
+  if (!IsRegularFile(descriptor)) {
+    outcome = Failed(WriteFailure::CreateTemp, EEXIST);
+  } else if (!WriteAll(descriptor, text)) {
     outcome = Failed(WriteFailure::WriteTemp, errno != 0 ? errno : ENOSPC);
   } else if (::fsync(descriptor) != 0) {
     outcome = Failed(WriteFailure::SyncTemp, errno);
@@ -57,9 +68,15 @@ WriteOutcome CopyMainToBackup(const StoreFiles& files) {
   return {};
 }
 
+// A leftover from a write that was cut short would make link() fail. The store only
+// ever leaves files there; anything else stays, and this write fails on it.
+void RemoveLeftoverFile(const std::filesystem::path& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(path.c_str());
+}
+
 WriteOutcome KeepBackupOfMain(const StoreFiles& files) {
-  // A leftover from a write that was cut short would make link() fail.
-  ::unlink(files.backupTemp.c_str());
+  RemoveLeftoverFile(files.backupTemp);
   if (::link(files.main.c_str(), files.backupTemp.c_str()) != 0) {
     if (errno == ENOENT) return {};  // no main file yet: nothing to keep
     return CopyMainToBackup(files);
@@ -112,7 +129,8 @@ WriteOutcome ReplaceFileKeepingBackup(const StoreFiles& files, std::string_view 
   if (outcome.Succeeded() && !RenameFile(files.temp, files.main))
     outcome = Failed(WriteFailure::Replace, errno);
   if (!outcome.Succeeded()) {
-    ::unlink(files.temp.c_str());
+    // A temp file that could not be made is not this write's to remove.
+    if (outcome.failure != WriteFailure::CreateTemp) ::unlink(files.temp.c_str());
     return outcome;
   }
   outcome = SyncFolder(files.folder);

@@ -12,6 +12,8 @@
 //   5. where the folder does not outlive the process (a browser page keeps its files in
 //      memory), the copy keeper, if one is set, copies the main and backup files to
 //      where they do last.
+// Something other than a file under the temp names (a FIFO, a folder) fails the write,
+// at once rather than waiting for a FIFO's reader, and is left where it is.
 
 #include <string_view>
 

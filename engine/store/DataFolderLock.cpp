@@ -13,7 +13,8 @@ namespace engine {
 // flock() rather than fcntl() locks: a flock belongs to the open file, so a second
 // lock in the same process is refused too, and closing some other descriptor of the
 // file does not drop it. O_CLOEXEC keeps programs the game starts (a browser) from
-// holding the lock after the game has ended.
+// holding the lock after the game has ended. O_NONBLOCK: a FIFO under the lock's name
+// would otherwise keep the start waiting in open() for a writer; it locks as a file does.
 DataFolderLock DataFolderLock::Acquire(const std::filesystem::path& folder) {
   DataFolderLock lock;
   lock.state_ = FolderLockState::Failed;
@@ -24,7 +25,7 @@ DataFolderLock DataFolderLock::Acquire(const std::filesystem::path& folder) {
     lock.error_ = created.value();
     return lock;
   }
-  const int handle = ::open(lock.file_.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+  const int handle = ::open(lock.file_.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
   if (handle < 0) {
     lock.error_ = errno;
     return lock;

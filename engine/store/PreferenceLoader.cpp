@@ -1,5 +1,6 @@
 #include "engine/store/PreferenceLoader.hpp"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -22,8 +23,8 @@ constexpr int kCorruptNameAttempts = 1000;
 enum class Verdict {
   Missing,
   Usable,      // parsed
-  Damaged,     // there and read (or a folder), but not a preferences file: set aside
-  Unreadable,  // the system refused to read it: its contents are unknown, leave it be
+  Damaged,     // a file that was read but is not a preferences file: set aside
+  Unreadable,  // the system refused to read it, or it is no file at all: leave it be
 };
 
 struct FileAttempt {
@@ -31,6 +32,10 @@ struct FileAttempt {
   std::optional<DecodedPreferences> decoded;
   std::string problem;  // why an existing file could not be used
 };
+
+std::string NotAFile(unsigned fileType) {
+  return std::string("is not a regular file (") + DescribeFileType(fileType) + "), left as it is";
+}
 
 FileAttempt TryFile(const std::filesystem::path& path, const FileReader& read) {
   const FileText file = read ? read(path) : ReadFileText(path);
@@ -41,15 +46,15 @@ FileAttempt TryFile(const std::filesystem::path& path, const FileReader& read) {
       attempt.verdict = Verdict::Damaged;
       attempt.problem = "is too large";
       break;
+    case ReadStatus::NotRegular:
+      // A folder, a FIFO or a device in the file's place is someone's, not a damaged copy
+      // of ours: it is neither moved nor replaced.
+      attempt.verdict = Verdict::Unreadable;
+      attempt.problem = NotAFile(file.fileType);
+      break;
     case ReadStatus::Failed:
-      // A folder opens but cannot be read: it stands in the file's place, it is not the file.
-      if (file.error == EISDIR) {
-        attempt.verdict = Verdict::Damaged;
-        attempt.problem = "is a folder";
-      } else {
-        attempt.verdict = Verdict::Unreadable;
-        attempt.problem = std::string("cannot be read (") + std::strerror(file.error) + "), left as it is";
-      }
+      attempt.verdict = Verdict::Unreadable;
+      attempt.problem = std::string("cannot be read (") + std::strerror(file.error) + "), left as it is";
       break;
     case ReadStatus::Ok:
       attempt.decoded = DecodePreferences(file.text);
@@ -72,7 +77,7 @@ std::optional<std::filesystem::path> MoveAside(const StoreFiles& files) {
       return candidate;
     }
     if (errno == EEXIST) continue;
-    // No hard links here (or the main "file" is a folder): a plain rename to a free name.
+    // No hard links here: a plain rename to a free name.
     std::error_code error;
     if (std::filesystem::exists(candidate, error) || error) continue;
     if (std::rename(files.main.c_str(), candidate.c_str()) != 0) return std::nullopt;
@@ -84,9 +89,10 @@ std::optional<std::filesystem::path> MoveAside(const StoreFiles& files) {
 // Returns how the unusable main file was dealt with, for the warning line.
 std::string SetAsideUnusableMain(const StoreFiles& files) {
   if (const auto aside = MoveAside(files)) return "kept it as " + NameOf(*aside);
-  // Left in place, the next write would make this damaged file the backup.
+  // Left in place, the next write would make this damaged file the backup. Only a file
+  // is removed: should something else have taken its place since, it stays.
   std::error_code error;
-  std::filesystem::remove_all(files.main, error);
+  std::filesystem::remove(files.main, error);
   return error ? "could not move it aside" : "could not keep it, removed it";
 }
 
@@ -123,10 +129,27 @@ std::string DescribeMain(const StoreFiles& files, const FileAttempt& main) {
   return what + " " + main.problem;
 }
 
+// The backup is not read while the main file serves, but the next save replaces it, so
+// something that is not a file there must hold saving as an unreadable file does.
+std::optional<std::string> NotAFileAt(const std::filesystem::path& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return std::nullopt;
+  return NotAFile(static_cast<unsigned>(info.st_mode & S_IFMT));
+}
+
+LoadResult FromMain(DecodedPreferences decoded, const StoreFiles& files) {
+  const std::optional<std::string> backupProblem = NotAFileAt(files.backup);
+  std::string warning;
+  if (backupProblem)
+    warning = "Preferences in " + files.folder.string() + ": " + NameOf(files.backup) + " " + *backupProblem;
+  LoadResult result = FromDecoded(std::move(decoded), LoadSource::Main, std::move(warning), files);
+  result.savingHeld = backupProblem.has_value();
+  return result;
+}
+
 LoadResult Load(const StoreFiles& files, const FileReader& read) {
   FileAttempt main = TryFile(files.main, read);
-  if (main.verdict == Verdict::Usable)
-    return FromDecoded(std::move(*main.decoded), LoadSource::Main, "", files);
+  if (main.verdict == Verdict::Usable) return FromMain(std::move(*main.decoded), files);
 
   const std::string what = DescribeMain(files, main);
   FileAttempt backup = TryFile(files.backup, read);

@@ -6,15 +6,17 @@
 //                                         between moving the main file aside and
 //                                         putting the new one in place);
 //   - main file there but damaged      -> move it aside under a fresh ".corrupt"
-//     (does not parse, too large,         name (never over an older one), then use
-//     a folder)                           the backup if it parses, else start empty;
+//     (does not parse, too large)         name (never over an older one), then use
+//                                         the backup if it parses, else start empty;
 //   - main file there but the system   -> leave it exactly where it is and use the
 //     refuses to read it (permissions,    backup if it parses, else start empty;
-//     an I/O error)                       nothing may be saved for the whole run,
-//                                         since a save would replace that file (and
-//                                         then the backup) with values that never
-//                                         saw what it holds. The same holds for a
-//                                         backup that cannot be read when it is needed;
+//     an I/O error), or something that    nothing may be saved for the whole run,
+//     is not a regular file stands in     since a save would replace that file (and
+//     its place (a folder, a FIFO, a      then the backup) with values that never
+//     device: opened without waiting      saw what it holds. The same holds for a
+//     and never read)                     backup that cannot be read when it is needed,
+//                                         and for a backup that is not a regular file
+//                                         even when the main file serves;
 //   - nothing there                    -> start empty, silently.
 // Whatever happened is told in at most one warning line, including how many
 // entries of the file were skipped for having a type the store does not hold.

@@ -27,8 +27,9 @@
 // logged once per kind of failure for the life of the store; the values stay in
 // memory and the store tries again after the write delay or on the next Flush().
 // When a file the store needed could not be read at all (permissions, an I/O
-// error), saving is held for the life of the store: the values change in memory
-// only, Flush() reports them unsaved and nothing in the folder is touched.
+// error, a FIFO or a folder in its place), saving is held for the life of the
+// store: the values change in memory only, Flush() reports them unsaved and
+// nothing in the folder is touched.
 //
 // Threads: call the store from one thread only (the game thread); the writer
 // thread only ever sees finished text. Two stores must not share a folder; a

@@ -10,8 +10,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <system_error>
 #include <vector>
+
+#include "tests/support/ChildDeadline.hpp"
 
 namespace program_test {
 
@@ -75,6 +78,15 @@ Command CommandFor(const ProgramStart& start, const std::vector<std::string>& en
   ::_exit(127);
 }
 
+// The wait status; nullopt when the child could not be waited for, or outlived `timeoutSeconds`.
+std::optional<int> WaitFor(pid_t child, int timeoutSeconds) {
+  if (child < 0) return std::nullopt;
+  if (timeoutSeconds > 0) return test_support::WaitForChild(child, timeoutSeconds);
+  int status = 0;
+  if (::waitpid(child, &status, 0) != child) return std::nullopt;
+  return status;
+}
+
 }  // namespace
 
 ProgramRun RunProgram(const ProgramStart& start, const std::vector<std::string>& environment) {
@@ -91,12 +103,14 @@ ProgramRun RunProgram(const ProgramStart& start, const std::vector<std::string>&
   const fs::path in = folder / "in", out = folder / "out", err = folder / "err";
   const pid_t child = ::fork();
   if (child == 0) StartChild(command, start.asNobody, in, out, err);
-  int status = 0;
-  if (child < 0 || ::waitpid(child, &status, 0) != child) {
+  const std::optional<int> status = WaitFor(child, start.timeoutSeconds);
+  if (child < 0 || (!status && start.timeoutSeconds <= 0)) {
     ADD_FAILURE() << "could not run " << TWOFOLD_PROGRAM;
+  } else if (!status) {
+    run.timedOut = true;
   } else {
-    run.exited = WIFEXITED(status);
-    run.code = run.exited ? WEXITSTATUS(status) : WTERMSIG(status);
+    run.exited = WIFEXITED(*status);
+    run.code = run.exited ? WEXITSTATUS(*status) : WTERMSIG(*status);
   }
   run.out = ReadAll(out);
   run.err = ReadAll(err);

@@ -20,8 +20,9 @@ class ProgramTest : public ::testing::Test {
 };
 
 struct ProgramRun {
-  bool exited = false;  // false: ended by a signal
-  int code = -1;        // the exit code, or the signal's number
+  bool exited = false;    // false: ended by a signal
+  int code = -1;          // the exit code, or the signal's number
+  bool timedOut = false;  // still running after ProgramStart::timeoutSeconds: killed
   std::string out;
   std::string err;
 };
@@ -31,6 +32,9 @@ struct ProgramStart {
   std::string input;              // its standard input, whole
   // Root only: the program runs as the user "nobody", who cannot read a file of mode 000.
   bool asNobody = false;
+  // Above 0: a run still going after this many seconds is killed (a test of "does not
+  // hang"); 0: waits as long as the program runs.
+  int timeoutSeconds = 0;
 };
 
 // `environment`: "NAME=value" entries that replace or add to what the program inherits.

@@ -222,20 +222,6 @@ TEST_F(StoreFile, CorruptFilesNeverReplaceOlderOnes) {
   EXPECT_EQ(store_test::ReadText(Files().CorruptName(2)), "third");
 }
 
-TEST_F(StoreFile, MainFileThatIsAFolderIsMovedAside) {
-  fs::create_directory(Files().main);
-  store_test::WriteText(Files().main / "inside", "x");
-  store_test::WriteText(Files().backup, FileWithCoins(6));
-  LogCapture log;
-  auto store = Open();
-  EXPECT_EQ(store->GetInt("coins"), 6);
-  EXPECT_EQ(log.Lines().size(), 1u);
-  EXPECT_TRUE(fs::is_directory(Files().CorruptName(0)));
-  store->SetInt("coins", 7);
-  EXPECT_TRUE(store->Flush());
-  EXPECT_TRUE(fs::is_regular_file(Files().main));
-}
-
 TEST_F(StoreFile, FailedWritesAreLoggedOnceAndRetried) {
   LogCapture log;
   auto store = Open();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -34,6 +35,11 @@ struct CaseName {
     return tested.param.name;
   }
 };
+
+// Runs `check` in a child process that counts as a failure when it is still running
+// after `seconds` (it is killed then): for what must not hang, such as opening a FIFO.
+// Where no other process can be started (the web build) it runs here.
+void RunWithin(int seconds, const std::function<void()>& check);
 
 // Empty text when the file cannot be read.
 std::string ReadText(const std::filesystem::path& path);
