@@ -88,7 +88,6 @@ class Network final : public engine::FrameSystem {
   void SetRewardTiming(RewardTiming timing);
   const FormatBehaviour& behaviour(Format format) const;
   double latency() const { return latency_; }
-  RewardTiming rewardTiming() const { return rewardTiming_; }
 
   // --- frames
   void Step(engine::World& world) override;

@@ -27,8 +27,6 @@ double Time::time() { return World::Current().time().time; }
 double Time::unscaledTime() { return World::Current().time().unscaledTime; }
 std::uint64_t Time::frameCount() { return World::Current().time().frameCount; }
 
-int Screen::width() { return World::Current().screen().width; }
-int Screen::height() { return World::Current().screen().height; }
 float Screen::dpi() { return World::Current().screen().dpi; }
 
 void CloneMap::Remap(GameObject*& object) const {

@@ -64,8 +64,6 @@ struct ScreenInfo {
 };
 
 struct Screen {
-  static int width();
-  static int height();
   static float dpi();
 };
 
