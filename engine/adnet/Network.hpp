@@ -35,15 +35,16 @@
 #include <vector>
 
 #include "engine/adnet/Ads.hpp"
+#include "engine/core/FrameSystem.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/RecentList.hpp"
-#include "engine/core/World.hpp"
 #include "engine/render/Rect.hpp"
 
 namespace engine {
 class DrawList;
-}
+struct ScreenInfo;
+}  // namespace engine
 
 namespace adnet {
 

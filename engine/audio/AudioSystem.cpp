@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Math.hpp"
+#include "engine/core/World.hpp"
 
 namespace engine {
 

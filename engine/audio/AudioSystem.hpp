@@ -21,7 +21,7 @@
 
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioOutput.hpp"
-#include "engine/core/World.hpp"
+#include "engine/core/FrameSystem.hpp"
 
 namespace engine {
 

@@ -24,17 +24,11 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
+#include "engine/core/ObjectHandle.hpp"
 
 namespace engine {
 
 class World;
-
-// Refers to an object without keeping it alive; resolves to nullptr once it is freed.
-struct ObjectHandle {
-  std::uint32_t slot = UINT32_MAX;
-  std::uint32_t generation = 0;
-  bool operator==(const ObjectHandle&) const = default;
-};
 
 class GameObject {
  public:

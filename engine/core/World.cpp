@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 
 namespace engine {
