@@ -1,5 +1,7 @@
 #include "engine/ui/Graphic.hpp"
 
+#include "engine/render/DrawList.hpp"
+
 namespace engine {
 
 bool Graphic::ContainsScreenPoint(const UiNodeState& state, const Affine2& canvasToScreen,

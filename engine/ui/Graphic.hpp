@@ -8,10 +8,15 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/render/Affine2.hpp"
-#include "engine/render/DrawList.hpp"
 #include "engine/ui/UiLayout.hpp"
 
 namespace engine {
+
+// Drawing happens in the .cpp files: what only places or tints a graphic need not see
+// the draw list.
+class DrawList;
+struct UiDrawItem;
+enum class UiDrawKind;
 
 class Graphic : public Component {
  public:

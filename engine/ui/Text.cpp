@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/render/DrawList.hpp"
+
 namespace engine {
 
 void Text::AppendDrawItem(const UiNodeState& state, const Affine2& canvasToScreen, DrawList& list) const {
