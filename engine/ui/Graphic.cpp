@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.hpp"
 
 #include "engine/render/DrawList.hpp"
+#include "engine/ui/UiLayout.hpp"
 
 namespace engine {
 

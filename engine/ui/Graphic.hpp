@@ -7,15 +7,15 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
-#include "engine/render/Affine2.hpp"
-#include "engine/ui/UiLayout.hpp"
 
 namespace engine {
 
-// Drawing happens in the .cpp files: what only places or tints a graphic need not see
-// the draw list.
+// Drawing and hit tests happen in the .cpp files: what only places or tints a graphic
+// need not see the draw list or the layout.
 class DrawList;
+struct Affine2;
 struct UiDrawItem;
+struct UiNodeState;
 enum class UiDrawKind;
 
 class Graphic : public Component {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/DrawList.hpp"
+#include "engine/ui/UiLayout.hpp"
 
 namespace engine {
 
