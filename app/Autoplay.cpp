@@ -6,6 +6,7 @@
 #include "app/AutoplayColumnChoice.hpp"
 #include "app/AutoplayTargets.hpp"
 #include "board/BattleCtrl.hpp"
+#include "engine/core/GameObject.hpp"
 #include "menus/MenuContinueCtrl.hpp"
 #include "services/Setting.hpp"
 

@@ -1,5 +1,6 @@
 #include "app/AutoplayFootprint.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "services/PoolCtrl.hpp"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/BattleCtrl.hpp"
+#include "engine/core/GameObject.hpp"
 
 namespace app {
 

@@ -5,7 +5,7 @@
 
 #include "app/AutoplayGameRecord.hpp"
 #include "board/GameSate.hpp"
-#include "engine/core/GameObject.hpp"
+#include "engine/core/ObjectHandle.hpp"
 
 class BattleCtrl;
 class BlockCtrl;

@@ -8,6 +8,7 @@
 #include "app/AutoplaySituation.hpp"
 #include "app/AutoplayTargets.hpp"
 #include "board/BattleCtrl.hpp"
+#include "engine/core/GameObject.hpp"
 #include "services/PoolCtrl.hpp"
 
 namespace app {

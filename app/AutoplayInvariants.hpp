@@ -17,8 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
+
+namespace engine {
+class GameObject;
+}
 
 class BattleCtrl;
 class PoolCtrl;

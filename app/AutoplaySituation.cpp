@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "board/BattleCtrl.hpp"
+#include "engine/core/GameObject.hpp"
 #include "menus/BoosterController.hpp"
 #include "menus/LevelManager.hpp"
 #include "menus/MenuCtrl.hpp"

@@ -5,7 +5,9 @@
 
 #include <string>
 
-#include "engine/core/GameObject.hpp"
+namespace engine {
+class GameObject;
+}
 
 class BattleCtrl;
 

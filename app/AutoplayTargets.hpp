@@ -7,9 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/GameObject.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/core/World.hpp"
+
+namespace engine {
+class GameObject;
+}
 
 namespace app {
 

@@ -1,5 +1,6 @@
 #include "app/ScriptPointer.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/RectTransform.hpp"

@@ -12,6 +12,7 @@
 #include "board/BattleCtrl.hpp"
 #include "engine/adnet/Network.hpp"
 #include "engine/core/Entropy.hpp"
+#include "engine/store/PreferenceStore.hpp"
 #include "scenes/BoardSetup.hpp"
 #include "scenes/Screens.hpp"
 

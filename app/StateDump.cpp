@@ -10,7 +10,9 @@
 
 #include "app/StateDumpShop.hpp"
 #include "board/BattleCtrl.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/store/JsonNesting.hpp"
+#include "engine/store/PreferenceStore.hpp"
 #include "menus/BoosterController.hpp"
 #include "menus/CoinReward.hpp"
 #include "menus/FinalPanelCtrl.hpp"

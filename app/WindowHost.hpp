@@ -1,9 +1,10 @@
 #pragma once
 // The game in a desktop window: a portrait window (about 540 × 960, resizable, full
-// density), the game letterboxed to 9:16 inside it, sound through SDL's audio when there
-// is a device, the store in the data folder. Mouse and touch drive the pointer;
-// Escape and the device back button are the back key. What one frame does is
-// WindowGame's; the loop sleeps out each frame's period.
+// density). A window of 9:16 or taller is all game, as a tall phone is; a wider one keeps
+// the game at 9:16 in the middle, between bars (GameArea.hpp). Sound goes through SDL's
+// audio when there is a device, the store lives in the data folder. Mouse and touch
+// drive the pointer; Escape and the device back button are the back key. What one frame
+// does is WindowGame's; the loop sleeps out each frame's period.
 //
 // The ad network stand-in serves test advertisements (clearly labelled placeholders) of
 // the formats the options name (WindowAds.hpp): rewarded ones only unless told otherwise.

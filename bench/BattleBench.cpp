@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "board/BattleCtrl.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/headless/HeadlessHost.hpp"
 #include "scenes/BoardSetup.hpp"
 #include "scenes/GameAssets.hpp"

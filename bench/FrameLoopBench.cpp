@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
 #include "engine/headless/HeadlessHost.hpp"
 #include "engine/tween/Shortcuts.hpp"

@@ -1,6 +1,7 @@
 // Board coordinates, cell queries and the one-time layout of the tiles.
 
 #include "board/BattleCtrl.hpp"
+#include "engine/core/GameObject.hpp"
 #include "services/PoolCtrl.hpp"
 
 engine::GameObject* BattleCtrl::TakeFromPool(EntityType entityType) {

@@ -1,6 +1,7 @@
 // Coins on the board: one chance in every window of fifteen finished turns.
 
 #include "board/BattleCtrl.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/tween/Shortcuts.hpp"
 #include "engine/tween/Tweens.hpp"

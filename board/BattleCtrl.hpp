@@ -20,13 +20,17 @@
 #include "board/GameSate.hpp"
 #include "board/PointLabels.hpp"
 #include "board/SavedGameRecord.hpp"
-#include "engine/core/GameObject.hpp"
+#include "engine/core/Component.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/tween/SequenceHandle.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "services/EntityType.hpp"
+
+namespace engine {
+class GameObject;
+}
 
 class BattleCtrl : public engine::Cloneable<BattleCtrl> {
  public:

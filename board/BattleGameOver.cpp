@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/BattleCtrl.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/store/Prefs.hpp"
 #include "menus/MenuCtrl.hpp"
 #include "services/PoolCtrl.hpp"

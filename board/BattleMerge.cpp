@@ -7,6 +7,8 @@
 
 #include "board/BattleCtrl.hpp"
 #include "board/MergeFeedbackBounds.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/World.hpp"
 #include "engine/render/ParticleEffect.hpp"
 #include "engine/store/Prefs.hpp"
 #include "engine/tween/Shortcuts.hpp"

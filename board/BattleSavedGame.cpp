@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/BattleCtrl.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "menus/BoosterController.hpp"
 #include "services/Setting.hpp"

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "board/BattleCtrl.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/core/World.hpp"
 #include "engine/store/Prefs.hpp"
 #include "engine/tween/Shortcuts.hpp"
 #include "engine/tween/Tweens.hpp"

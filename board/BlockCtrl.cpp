@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
 #include "menus/ThemeCtrl.hpp"
 

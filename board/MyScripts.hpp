@@ -1,7 +1,11 @@
 #pragma once
 // Holds the flag of the block removal mode.
 
-#include "engine/core/GameObject.hpp"
+#include "engine/core/Component.hpp"
+
+namespace engine {
+class GameObject;
+}
 
 class MyScripts : public engine::Cloneable<MyScripts> {
  public:

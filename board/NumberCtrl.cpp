@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/BlockValueText.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "menus/ThemeCtrl.hpp"
 #include "services/PoolCtrl.hpp"

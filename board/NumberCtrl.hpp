@@ -8,7 +8,11 @@
 #include <vector>
 
 #include "board/NumberSpriteSource.hpp"
-#include "engine/core/GameObject.hpp"
+#include "engine/core/Component.hpp"
+
+namespace engine {
+class GameObject;
+}
 
 class NumberCtrl : public engine::Cloneable<NumberCtrl> {
  public:

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "board/NumberCtrl.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 
 PointLabels::Box PointLabels::BoxOf(const engine::GameObject& label) {

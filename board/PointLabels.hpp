@@ -6,7 +6,9 @@
 
 #include <array>
 
-#include "engine/core/GameObject.hpp"
+namespace engine {
+class GameObject;
+}
 
 class PointLabels {
  public:

@@ -3,6 +3,7 @@
 #include "ads/AdsShow.hpp"
 #include "board/BattleCtrl.hpp"
 #include "engine/core/Application.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
 #include "engine/store/Prefs.hpp"
 #include "menus/CoinReward.hpp"

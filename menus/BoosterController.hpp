@@ -8,9 +8,12 @@
 #include <string_view>
 
 #include "engine/core/Component.hpp"
-#include "engine/core/GameObject.hpp"
 #include "engine/core/Routine.hpp"
 #include "engine/ui/Text.hpp"
+
+namespace engine {
+class GameObject;
+}
 
 class BoosterController : public engine::Cloneable<BoosterController> {
  public:

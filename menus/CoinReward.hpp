@@ -14,10 +14,13 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
-#include "engine/core/GameObject.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/core/Routine.hpp"
 #include "engine/ui/Text.hpp"
+
+namespace engine {
+class GameObject;
+}
 
 class coinReward : public engine::Cloneable<coinReward> {
  public:

@@ -5,6 +5,7 @@
 #include "board/BattleCtrl.hpp"
 #include "board/BlockCtrl.hpp"
 #include "board/BlockValueText.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
 #include "menus/ThemeCtrl.hpp"
 #include "services/Setting.hpp"

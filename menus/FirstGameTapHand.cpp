@@ -1,5 +1,6 @@
 #include "menus/FirstGameTapHand.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
 #include "services/Setting.hpp"
 

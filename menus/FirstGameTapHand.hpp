@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
-#include "engine/core/GameObject.hpp"
 #include "services/HandTapAnimCtrl.hpp"
+
+namespace engine {
+class GameObject;
+}
 
 class FirstGameTapHand : public engine::Cloneable<FirstGameTapHand> {
  public:

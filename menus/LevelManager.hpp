@@ -6,11 +6,14 @@
 // changes (the progress also when the app goes to the background or quits).
 
 #include "engine/core/Component.hpp"
-#include "engine/core/GameObject.hpp"
 #include "engine/core/Routine.hpp"
 #include "engine/render/ParticleEffect.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
+
+namespace engine {
+class GameObject;
+}
 
 class LevelManager : public engine::Cloneable<LevelManager> {
  public:

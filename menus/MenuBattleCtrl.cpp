@@ -1,5 +1,6 @@
 #include "menus/MenuBattleCtrl.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
 #include "menus/ThemeCtrl.hpp"
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/BattleCtrl.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
 #include "engine/tween/Shortcuts.hpp"
 #include "services/EventCtrl.hpp"

@@ -2,10 +2,14 @@
 // Announces a block of at least twice the value last congratulated. While it shows
 // the battle waits in Pause; closing it returns the battle to waiting for the start tap.
 
-#include "engine/core/GameObject.hpp"
+#include "engine/core/Component.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Text.hpp"
 #include "menus/MenuBaseCtrl.hpp"
+
+namespace engine {
+class GameObject;
+}
 
 class MenuCongratsCtrl : public engine::Cloneable<MenuCongratsCtrl, MenuBaseCtrl> {
  public:

@@ -4,6 +4,7 @@
 
 #include "ads/AdsShow.hpp"
 #include "board/BattleCtrl.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
 #include "engine/store/Prefs.hpp"
 #include "menus/BoosterController.hpp"

@@ -2,10 +2,14 @@
 // Offered when the board reaches the launcher: continue the same game for 100 coins
 // or a rewarded advertisement, or give up. The dialog has no time limit.
 
-#include "engine/core/GameObject.hpp"
+#include "engine/core/Component.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "menus/MenuBaseCtrl.hpp"
+
+namespace engine {
+class GameObject;
+}
 
 class MenuContinueCtrl : public engine::Cloneable<MenuContinueCtrl, MenuBaseCtrl> {
  public:

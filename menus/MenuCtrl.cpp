@@ -1,5 +1,6 @@
 #include "menus/MenuCtrl.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
 
 // Only the overlay starts visible; the game-over dialog keeps the visibility it was

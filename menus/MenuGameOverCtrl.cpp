@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/AdsShow.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
 #include "engine/tween/Shortcuts.hpp"
 #include "engine/tween/Tweens.hpp"

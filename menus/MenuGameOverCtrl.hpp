@@ -7,11 +7,15 @@
 
 #include <string_view>
 
-#include "engine/core/GameObject.hpp"
+#include "engine/core/Component.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "menus/MenuBaseCtrl.hpp"
+
+namespace engine {
+class GameObject;
+}
 
 class MenuGameOverCtrl : public engine::Cloneable<MenuGameOverCtrl, MenuBaseCtrl> {
  public:

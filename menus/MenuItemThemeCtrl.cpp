@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
 #include "services/Setting.hpp"
 

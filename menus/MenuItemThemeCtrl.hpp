@@ -3,11 +3,14 @@
 // mystery picture and a price tag) or, with no theme at all, a coming-soon face.
 
 #include "engine/core/Component.hpp"
-#include "engine/core/GameObject.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "menus/Theme.hpp"
+
+namespace engine {
+class GameObject;
+}
 
 class MenuItemThemeCtrl : public engine::Cloneable<MenuItemThemeCtrl> {
  public:

@@ -1,5 +1,6 @@
 #include "menus/MenuPauseCtrl.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
 #include "services/AudioCtrl.hpp"
 #include "services/SoundSwitch.hpp"

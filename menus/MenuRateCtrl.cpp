@@ -1,6 +1,7 @@
 #include "menus/MenuRateCtrl.hpp"
 
 #include "ads/AdCtrl.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
 #include "services/SocialUtil.hpp"
 

@@ -2,8 +2,12 @@
 // Asks the player to rate the app. The never-rate choice is offered on every third
 // showing only, so that it is not the easy way out.
 
-#include "engine/core/GameObject.hpp"
+#include "engine/core/Component.hpp"
 #include "menus/MenuBaseCtrl.hpp"
+
+namespace engine {
+class GameObject;
+}
 
 class MenuRateCtrl : public engine::Cloneable<MenuRateCtrl, MenuBaseCtrl> {
  public:

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/AdCtrl.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Input.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/World.hpp"

@@ -9,11 +9,15 @@
 
 #include <vector>
 
-#include "engine/core/GameObject.hpp"
+#include "engine/core/Component.hpp"
 #include "engine/ui/Text.hpp"
 #include "menus/MenuBaseCtrl.hpp"
 #include "menus/MenuItemThemeCtrl.hpp"
 #include "menus/Theme.hpp"
+
+namespace engine {
+class GameObject;
+}
 
 class MenuThemeCtrl : public engine::Cloneable<MenuThemeCtrl, MenuBaseCtrl> {
  public:

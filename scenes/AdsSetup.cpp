@@ -7,6 +7,7 @@
 #include "ads/AdsController.hpp"
 #include "ads/AdsScripts.hpp"
 #include "engine/adnet/AdTypes.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 
 namespace {

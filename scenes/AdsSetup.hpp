@@ -9,8 +9,11 @@
 
 #include <string>
 
-#include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
+
+namespace engine {
+class GameObject;
+}
 
 // The ad units and test mode are settings of the app: the environment variables
 // TWOFOLD_ADS_TEST (0 turns test mode off), TWOFOLD_AD_UNIT_APP_OPEN, ..._BANNER,

@@ -1,6 +1,7 @@
 #include "scenes/Screens.hpp"
 
 #include "ads/AdsShow.hpp"
+#include "engine/core/GameObject.hpp"
 #include "menus/BootCtrl.hpp"
 #include "menus/GameCtrl.hpp"
 #include "menus/LoadSceneGame.hpp"

@@ -1,5 +1,7 @@
 #include "scenes/UiKit.hpp"
 
+#include "engine/core/GameObject.hpp"
+
 namespace ui_kit {
 
 engine::GameObject& Stage(engine::World& world, std::string_view name, engine::GameObject& parent, Pin pin) {

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/ui/Button.hpp"

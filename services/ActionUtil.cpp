@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Routine.hpp"
 #include "engine/core/Time.hpp"

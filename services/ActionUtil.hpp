@@ -12,10 +12,13 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
-#include "engine/core/GameObject.hpp"
 #include "engine/core/InplaceFunction.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+
+namespace engine {
+class GameObject;
+}
 
 class ActionUtil {
  public:

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
 
 namespace {

@@ -6,7 +6,10 @@
 // its angle.
 
 #include "engine/core/Component.hpp"
-#include "engine/core/GameObject.hpp"
+
+namespace engine {
+class GameObject;
+}
 
 class GUIMover : public engine::Cloneable<GUIMover> {
  public:

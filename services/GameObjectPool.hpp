@@ -5,8 +5,11 @@
 
 #include <list>
 
-#include "engine/core/GameObject.hpp"
 #include "services/EntityType.hpp"
+
+namespace engine {
+class GameObject;
+}
 
 class GameObjectPool {
  public:

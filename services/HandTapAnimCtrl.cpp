@@ -1,5 +1,6 @@
 #include "services/HandTapAnimCtrl.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
 #include "engine/tween/Shortcuts.hpp"
 

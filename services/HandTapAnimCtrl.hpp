@@ -8,9 +8,12 @@
 #include <cstddef>
 
 #include "engine/core/Component.hpp"
-#include "engine/core/GameObject.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/tween/Tweens.hpp"
+
+namespace engine {
+class GameObject;
+}
 
 class HandTapAnimCtrl : public engine::Cloneable<HandTapAnimCtrl> {
  public:

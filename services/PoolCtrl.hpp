@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
-#include "engine/core/GameObject.hpp"
 #include "services/EntityType.hpp"
 #include "services/PoolData.hpp"
 #include "services/PoolDict.hpp"
+
+namespace engine {
+class GameObject;
+}
 
 class PoolCtrl : public engine::Cloneable<PoolCtrl> {
  public:

@@ -2,8 +2,11 @@
 // One configured pool of the battle screen: the kind, the template its objects are
 // copies of, and how many copies are made up front.
 
-#include "engine/core/GameObject.hpp"
 #include "services/EntityType.hpp"
+
+namespace engine {
+class GameObject;
+}
 
 struct PoolData {
   EntityType entityType = EntityType::Invalid;

@@ -4,9 +4,12 @@
 
 #include <map>
 
-#include "engine/core/GameObject.hpp"
 #include "services/EntityType.hpp"
 #include "services/GameObjectPool.hpp"
+
+namespace engine {
+class GameObject;
+}
 
 class PoolDict {
  public:

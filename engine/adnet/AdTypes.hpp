@@ -34,7 +34,6 @@ enum class AppState { Foreground, Background };
 class AdRequest {
  public:
   AdRequest& AddKeyword(std::string keyword);
-  const std::vector<std::string>& keywords() const { return keywords_; }
 
  private:
   std::vector<std::string> keywords_;

@@ -122,7 +122,6 @@ class BannerView : public Receiver {
   AdSize size() const { return size_; }
   AdPosition position() const { return position_; }
   bool hasAd() const { return loaded_; }
-  bool hidden() const { return hidden_; }
   bool destroyed() const { return destroyed_; }
   // On screen: an advertisement is loaded, the view is not hidden and not destroyed.
   bool visible() const { return loaded_ && !hidden_ && !destroyed_; }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "engine/core/Log.hpp"
+#include "engine/core/World.hpp"
 
 namespace adnet {
 

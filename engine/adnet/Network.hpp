@@ -35,15 +35,16 @@
 #include <vector>
 
 #include "engine/adnet/Ads.hpp"
+#include "engine/core/FrameSystem.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/RecentList.hpp"
-#include "engine/core/World.hpp"
 #include "engine/render/Rect.hpp"
 
 namespace engine {
 class DrawList;
-}
+struct ScreenInfo;
+}  // namespace engine
 
 namespace adnet {
 
@@ -88,7 +89,6 @@ class Network final : public engine::FrameSystem {
   void SetRewardTiming(RewardTiming timing);
   const FormatBehaviour& behaviour(Format format) const;
   double latency() const { return latency_; }
-  RewardTiming rewardTiming() const { return rewardTiming_; }
 
   // --- frames
   void Step(engine::World& world) override;

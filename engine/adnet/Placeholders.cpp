@@ -4,6 +4,7 @@
 // its box, light on dark or dark on light.
 
 #include "engine/adnet/Network.hpp"
+#include "engine/core/World.hpp"
 #include "engine/render/DrawList.hpp"
 
 namespace adnet {

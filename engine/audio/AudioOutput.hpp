@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "engine/audio/AudioClip.hpp"
-
 namespace engine {
+
+class AudioClip;
 
 using VoiceId = std::uint32_t;
 

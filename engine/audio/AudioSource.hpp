@@ -13,12 +13,12 @@
 // the request is logged and ignored. Disabling the source cuts its sound. Copies keep
 // clip and volume but nothing that is playing.
 
-#include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioOutput.hpp"
 #include "engine/core/Component.hpp"
 
 namespace engine {
 
+class AudioClip;
 class AudioSystem;
 
 class AudioSource : public Cloneable<AudioSource> {

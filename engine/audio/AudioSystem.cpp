@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Math.hpp"
+#include "engine/core/World.hpp"
 
 namespace engine {
 

@@ -19,12 +19,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioOutput.hpp"
-#include "engine/core/World.hpp"
+#include "engine/core/FrameSystem.hpp"
 
 namespace engine {
 
+class AudioClip;
 class AudioSource;
 
 class AudioSystem : public FrameSystem {

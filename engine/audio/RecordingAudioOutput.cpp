@@ -1,5 +1,6 @@
 #include "engine/audio/RecordingAudioOutput.hpp"
 
+#include "engine/audio/AudioClip.hpp"
 #include "engine/core/World.hpp"
 
 namespace engine {

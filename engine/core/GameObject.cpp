@@ -31,11 +31,6 @@ void GameObject::SetActive(bool active) {
   world_.RefreshHierarchy(*this);
 }
 
-std::size_t GameObject::siblingIndex() const {
-  const std::vector<GameObject*>& siblings = parent_ != nullptr ? parent_->children_ : world_.roots_;
-  return static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
-}
-
 bool GameObject::IsChildOf(const GameObject& ancestor) const {
   for (const GameObject* p = parent_; p != nullptr; p = p->parent_) {
     if (p == &ancestor) return true;
@@ -136,8 +131,6 @@ GameObject::WorldPose GameObject::worldPose() const {
   return {PlaceInWorld(above, localPosition_), above.rotationZ + localRotationZ_,
           Scale(above.scale, localScale_)};
 }
-
-Vec3 GameObject::TransformPoint(Vec3 local) const { return PlaceInWorld(worldPose(), local); }
 
 Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
   const WorldPose pose = worldPose();

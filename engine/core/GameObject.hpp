@@ -24,17 +24,11 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
+#include "engine/core/ObjectHandle.hpp"
 
 namespace engine {
 
 class World;
-
-// Refers to an object without keeping it alive; resolves to nullptr once it is freed.
-struct ObjectHandle {
-  std::uint32_t slot = UINT32_MAX;
-  std::uint32_t generation = 0;
-  bool operator==(const ObjectHandle&) const = default;
-};
 
 class GameObject {
  public:
@@ -61,7 +55,6 @@ class GameObject {
   GameObject* parent() const { return parent_; }
   std::size_t childCount() const { return children_.size(); }
   GameObject* GetChild(std::size_t index) const { return children_[index]; }
-  std::size_t siblingIndex() const;
   // worldPositionStays: keep the world position, rotation and scale (local values are
   // recomputed); otherwise keep the local values. nullptr moves the object to the top level.
   // Parenting under itself or a descendant is refused with a log line.
@@ -93,7 +86,6 @@ class GameObject {
     Vec3 scale = Vec3::One();
   };
   WorldPose worldPose() const;
-  Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
 
   // --- components
@@ -120,17 +112,7 @@ class GameObject {
     }
     return nullptr;
   }
-  // Pre-order search of the subtree, this object first.
-  template <class T>
-  T* GetComponentInChildren(bool includeInactive = false) const {
-    if (!includeInactive && !inHierarchy_ && !isTemplate_) return nullptr;
-    if (T* own = GetComponent<T>()) return own;
-    for (GameObject* child : children_) {
-      if (!includeInactive && !child->activeSelf_) continue;
-      if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
-    }
-    return nullptr;
-  }
+  // Every component of type T in the subtree, pre-order, this object first.
   template <class T>
   void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
     if (!includeInactive && !activeSelf_) return;

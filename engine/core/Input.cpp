@@ -30,7 +30,6 @@ void InputState::BeginFrame() {
 
 bool Input::GetMouseButtonDown() { return World::Current().input().pointerDown(); }
 bool Input::GetMouseButtonUp() { return World::Current().input().pointerUp(); }
-bool Input::GetMouseButton() { return World::Current().input().pointerHeld(); }
 bool Input::GetPointerCancelled() { return World::Current().input().pointerCancelled(); }
 bool Input::GetPressCancelled() { return World::Current().input().pressCancelled(); }
 Vec2 Input::mousePosition() { return World::Current().input().pointerPosition(); }

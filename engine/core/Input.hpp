@@ -56,7 +56,6 @@ class InputState {
 struct Input {
   static bool GetMouseButtonDown();
   static bool GetMouseButtonUp();
-  static bool GetMouseButton();
   static bool GetPointerCancelled();
   static bool GetPressCancelled();
   static Vec2 mousePosition();

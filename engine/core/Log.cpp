@@ -43,7 +43,6 @@ void Write(LogLevel level, std::string_view text) {
 }
 
 void SetMinLevel(LogLevel level) { State().minLevel = level; }
-LogLevel MinLevel() { return State().minLevel; }
 
 void SetSink(Sink sink, void* user) {
   State().sink = sink != nullptr ? sink : &ConsoleSink;

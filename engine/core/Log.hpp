@@ -27,7 +27,6 @@ inline void Error(std::string_view text) { Write(LogLevel::Error, text); }
 
 // Lines below this level never reach the console sink (captures still see them).
 void SetMinLevel(LogLevel level);
-LogLevel MinLevel();
 
 // Replaces the console sink; nullptr restores it.
 void SetSink(Sink sink, void* user);

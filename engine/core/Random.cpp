@@ -37,6 +37,5 @@ float RandomSource::Value() {
 
 int Random::Range(int min, int max) { return World::Current().random().Range(min, max); }
 float Random::value() { return World::Current().random().Value(); }
-void Random::InitState(std::uint64_t seed) { World::Current().random().Seed(seed); }
 
 }  // namespace engine

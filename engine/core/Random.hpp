@@ -28,7 +28,6 @@ class RandomSource {
 struct Random {
   static int Range(int min, int max);
   static float value();
-  static void InitState(std::uint64_t seed);
 };
 
 }  // namespace engine

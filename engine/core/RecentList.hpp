@@ -50,7 +50,6 @@ class RecentList {
   std::uint64_t FirstKept() const { return dropped_; }
   // Entries that ever arrived: the number the next one will get.
   std::uint64_t Total() const { return dropped_ + size_; }
-  std::size_t keep() const { return keep_; }
 
  private:
   std::size_t keep_;

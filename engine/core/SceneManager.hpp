@@ -49,7 +49,6 @@ class SceneManager {
 
   const std::string& activeSceneName() const { return activeName_; }
   int activeSceneIndex() const { return activeIndex_; }
-  bool HasPendingLoad() const { return pendingIndex_ >= 0 || !asyncLoads_.empty(); }
 
   // Called by the world at the end of each frame.
   void ProcessEndOfFrame();

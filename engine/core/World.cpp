@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 
 namespace engine {
@@ -27,8 +28,6 @@ double Time::time() { return World::Current().time().time; }
 double Time::unscaledTime() { return World::Current().time().unscaledTime; }
 std::uint64_t Time::frameCount() { return World::Current().time().frameCount; }
 
-int Screen::width() { return World::Current().screen().width; }
-int Screen::height() { return World::Current().screen().height; }
 float Screen::dpi() { return World::Current().screen().dpi; }
 
 void CloneMap::Remap(GameObject*& object) const {

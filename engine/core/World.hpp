@@ -35,8 +35,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/GameObject.hpp"
+#include "engine/core/FrameSystem.hpp"
 #include "engine/core/Input.hpp"
+#include "engine/core/ObjectHandle.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Routine.hpp"
 #include "engine/core/SceneManager.hpp"
@@ -44,17 +45,10 @@
 
 namespace engine {
 
-// A part of the engine that advances once per frame after the routines (tweens).
-class FrameSystem {
- public:
-  virtual ~FrameSystem() = default;
-  virtual void Step(World& world) = 0;
-  virtual void OnApplicationPause(bool /*paused*/) {}
-  virtual void OnApplicationQuit() {}
-  // A screen load is about to destroy every object that does not survive it; the objects
-  // are all still alive. Whatever the system holds for them must let go now.
-  virtual void OnScreenUnloading(World& /*world*/) {}
-};
+// The world holds its objects through pointers only, so it names them without their
+// header: a change to GameObject.hpp rebuilds what uses objects, not all that sees a world.
+class Component;
+class GameObject;
 
 // Screen size in pixels and density, as the host reports it.
 struct ScreenInfo {
@@ -64,8 +58,6 @@ struct ScreenInfo {
 };
 
 struct Screen {
-  static int width();
-  static int height();
   static float dpi();
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.hpp"
 #include "engine/core/WallClock.hpp"
+#include "engine/store/PreferenceStore.hpp"
 #include "engine/store/Prefs.hpp"
 
 namespace engine {

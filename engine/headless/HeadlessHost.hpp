@@ -38,11 +38,12 @@
 #include "engine/core/RecentList.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/DrawList.hpp"
-#include "engine/store/PreferenceStore.hpp"
 #include "engine/tween/TweenManager.hpp"
 #include "engine/ui/EventSystem.hpp"
 
 namespace engine {
+
+class PreferenceStore;
 
 struct HeadlessOptions {
   float step = 1.0f / 60.0f;

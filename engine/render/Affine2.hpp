@@ -10,7 +10,6 @@ namespace engine {
 struct Affine2 {
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
-  static Affine2 Translation(Vec2 t) { return {1, 0, 0, 1, t.x, t.y}; }
   static Affine2 Scaling(Vec2 s) { return {s.x, 0, 0, s.y, 0, 0}; }
   // Translate(t) * Rotate(degrees, counter-clockwise) * Scale(s): how a child sits in its parent.
   static Affine2 TranslateRotateScale(Vec2 t, float degrees, Vec2 s) {

@@ -2,8 +2,8 @@
 // An orthographic camera looking along +z from its object's world position (the
 // object's rotation is not used). It shows orthographicSize world units above and
 // below its centre; the width follows the screen's aspect (width / height in pixels).
-// Screen points are pixels with the origin at the bottom-left corner, y up, and
-// (Screen::width(), Screen::height()) at the top-right corner.
+// Screen points are pixels with the origin at the bottom-left corner, y up, and the
+// screen's (width, height) at the top-right corner.
 //
 // Camera::main() is the first camera marked isMain that is enabled on an active
 // object, in the order they became enabled, among the cameras of the current world.

@@ -21,6 +21,7 @@
 #include "engine/render/ImageFill.hpp"
 #include "engine/render/ScreenOverlay.hpp"
 #include "engine/render/Sprite.hpp"
+#include "engine/render/TextAnchor.hpp"
 
 namespace engine {
 
@@ -37,18 +38,6 @@ struct SpriteDrawItem {
 };
 
 enum class UiDrawKind { Image, Text };
-
-enum class TextAnchor {
-  UpperLeft,
-  UpperCenter,
-  UpperRight,
-  MiddleLeft,
-  MiddleCenter,
-  MiddleRight,
-  LowerLeft,
-  LowerCenter,
-  LowerRight,
-};
 
 struct UiDrawItem {
   UiDrawKind kind = UiDrawKind::Image;

@@ -20,7 +20,8 @@ void ParticleEffect::Play() {
   if (!random_.seeded) {
     RandomSource& stream = world().effectSeeds();
     const std::uint64_t high = stream.NextU32();
-    SetSeed((high << 32) | stream.NextU32());
+    random_.source.Seed((high << 32) | stream.NextU32());
+    random_.seeded = true;
   }
   const Vec3 origin = gameObject().position();
   int toEmit = burstCount;

@@ -13,9 +13,9 @@
 // of their current size, in pool order.
 //
 // Each effect has its own random source, so effects never disturb the game's random
-// sequence. Unless SetSeed gave it one, it is seeded at its first burst from the world's
-// effect stream (World::effectSeeds), so a seeded world bursts the same way every run;
-// a copy of an effect draws a seed of its own, so copies do not burst in lockstep.
+// sequence. It is seeded at its first burst from the world's effect stream
+// (World::effectSeeds), so a seeded world bursts the same way every run; a copy of an
+// effect draws a seed of its own, so copies do not burst in lockstep.
 
 #include <string>
 #include <string_view>
@@ -57,17 +57,12 @@ class ParticleEffect : public Cloneable<ParticleEffect> {
   int sortingOrder = 0;
   bool playOnEnable = false;  // for effects copied from a template
 
-  const std::string& sortingLayerName() const { return layer_.name(); }
   void SetSortingLayer(std::string_view name) { layer_.Set(name); }
   int sortingLayerIndex() const { return layer_.index(); }
 
   // Resizes the pool (this allocates: call it while setting up). Live particles are dropped.
   void SetCapacity(int capacity);
   int capacity() const { return static_cast<int>(pool_.size()); }
-  void SetSeed(std::uint64_t seed) {
-    random_.source.Seed(seed);
-    random_.seeded = true;
-  }
 
   void Play();
   void Clear();

@@ -28,7 +28,6 @@ struct SortingLayers {
 // so that building the draw list does not compare strings every frame.
 class SortingLayerRef {
  public:
-  const std::string& name() const { return name_; }
   void Set(std::string_view name);
   int index() const;
 

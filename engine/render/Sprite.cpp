@@ -1,5 +1,7 @@
 #include "engine/render/Sprite.hpp"
 
+#include "engine/render/Texture.hpp"
+
 namespace engine {
 
 Sprite::Sprite(std::string_view name, const Texture& texture, Rect region, Vec2 pivot, float pixelsPerUnit)

@@ -8,9 +8,11 @@
 
 #include "engine/core/Math.hpp"
 #include "engine/render/Rect.hpp"
-#include "engine/render/Texture.hpp"
 
 namespace engine {
+
+// Sprites only point at their texture: what draws sprites need not see the pixels.
+class Texture;
 
 class Sprite {
  public:

@@ -28,7 +28,6 @@ class SpriteRenderer : public Cloneable<SpriteRenderer> {
   Color color() const { return color_; }
   void SetColor(Color color) { color_ = color; }
 
-  const std::string& sortingLayerName() const { return layer_.name(); }
   void SetSortingLayer(std::string_view name) { layer_.Set(name); }
   int sortingLayerIndex() const { return layer_.index(); }
 

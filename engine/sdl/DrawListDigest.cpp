@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "engine/render/Texture.hpp"
+
 namespace engine {
 
 namespace {

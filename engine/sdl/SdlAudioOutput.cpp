@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/audio/AudioClip.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/sdl/AlsaQuiet.hpp"
 

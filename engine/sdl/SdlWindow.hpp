@@ -31,7 +31,6 @@ class SdlWindow {
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
 
-  SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
   const std::string& rendererName() const { return rendererName_; }
   bool vsync() const { return vsync_; }

@@ -1,5 +1,7 @@
 #include "engine/store/Prefs.hpp"
 
+#include "engine/store/PreferenceStore.hpp"
+
 namespace engine {
 
 namespace {
@@ -22,5 +24,21 @@ PreferenceStore& Prefs::Current() {
   PreferenceStore* chosen = ChosenStore();
   return chosen != nullptr ? *chosen : MemoryOnlyStore();
 }
+
+bool Prefs::HasKey(std::string_view key) { return Current().HasKey(key); }
+
+std::int32_t Prefs::GetInt(std::string_view key, std::int32_t defaultValue) {
+  return Current().GetInt(key, defaultValue);
+}
+
+void Prefs::SetInt(std::string_view key, std::int32_t value) { Current().SetInt(key, value); }
+
+std::optional<std::string> Prefs::GetString(std::string_view key) { return Current().GetString(key); }
+
+std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
+  return Current().GetString(key, defaultValue);
+}
+
+void Prefs::SetString(std::string_view key, std::string_view value) { Current().SetString(key, value); }
 
 }  // namespace engine

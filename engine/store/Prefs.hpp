@@ -10,10 +10,12 @@
 #include <string>
 #include <string_view>
 
-#include "engine/store/PreferenceStore.hpp"
-
 namespace engine {
 
+class PreferenceStore;
+
+// The forwards live in Prefs.cpp: the game reads preferences from dozens of files, and
+// only the store's own files should rebuild when the store changes.
 class Prefs {
  public:
   Prefs() = delete;
@@ -23,16 +25,12 @@ class Prefs {
   // The store calls go to: the one set with Use(), else the in-memory one.
   static PreferenceStore& Current();
 
-  static bool HasKey(std::string_view key) { return Current().HasKey(key); }
-  static std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) {
-    return Current().GetInt(key, defaultValue);
-  }
-  static void SetInt(std::string_view key, std::int32_t value) { Current().SetInt(key, value); }
-  static std::optional<std::string> GetString(std::string_view key) { return Current().GetString(key); }
-  static std::string GetString(std::string_view key, std::string_view defaultValue) {
-    return Current().GetString(key, defaultValue);
-  }
-  static void SetString(std::string_view key, std::string_view value) { Current().SetString(key, value); }
+  static bool HasKey(std::string_view key);
+  static std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0);
+  static void SetInt(std::string_view key, std::int32_t value);
+  static std::optional<std::string> GetString(std::string_view key);
+  static std::string GetString(std::string_view key, std::string_view defaultValue);
+  static void SetString(std::string_view key, std::string_view value);
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/tween/Shortcuts.hpp"
 
+#include "engine/core/GameObject.hpp"
+
 namespace engine {
 
 namespace {

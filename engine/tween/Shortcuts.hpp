@@ -12,11 +12,12 @@
 
 #include <concepts>
 
-#include "engine/core/GameObject.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/tween/TweenManager.hpp"
 
 namespace engine {
+
+class GameObject;
 
 template <class T>
 concept ColoredGraphic = requires(T& graphic, Color color) {

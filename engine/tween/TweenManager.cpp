@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/core/GameObject.hpp"
+#include "engine/core/World.hpp"
+
 namespace engine {
 
 using tween_internal::kNoNode;

@@ -39,13 +39,16 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/FrameSystem.hpp"
 #include "engine/core/Random.hpp"
-#include "engine/core/World.hpp"
 #include "engine/tween/NodePool.hpp"
 #include "engine/tween/SequenceHandle.hpp"
 #include "engine/tween/TweenHandle.hpp"
 
 namespace engine {
+
+class GameObject;
+struct TimeState;
 
 class TweenManager final : public FrameSystem {
  public:

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/core/GameObject.hpp"
 #include "engine/core/InplaceFunction.hpp"
+#include "engine/core/ObjectHandle.hpp"
 #include "engine/tween/Timeline.hpp"
 #include "engine/tween/ValueTrack.hpp"
 

@@ -24,9 +24,9 @@
 
 #include <vector>
 
-#include "engine/core/GameObject.hpp"
+#include "engine/core/FrameSystem.hpp"
 #include "engine/core/Math.hpp"
-#include "engine/core/World.hpp"
+#include "engine/core/ObjectHandle.hpp"
 #include "engine/render/ScreenOverlay.hpp"
 
 namespace engine {

@@ -1,5 +1,8 @@
 #include "engine/ui/Graphic.hpp"
 
+#include "engine/render/DrawList.hpp"
+#include "engine/ui/UiLayout.hpp"
+
 namespace engine {
 
 bool Graphic::ContainsScreenPoint(const UiNodeState& state, const Affine2& canvasToScreen,

@@ -7,11 +7,16 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
-#include "engine/render/Affine2.hpp"
-#include "engine/render/DrawList.hpp"
-#include "engine/ui/UiLayout.hpp"
 
 namespace engine {
+
+// Drawing and hit tests happen in the .cpp files: what only places or tints a graphic
+// need not see the draw list or the layout.
+class DrawList;
+struct Affine2;
+struct UiDrawItem;
+struct UiNodeState;
+enum class UiDrawKind;
 
 class Graphic : public Component {
  public:

@@ -1,5 +1,7 @@
 #include "engine/ui/Image.hpp"
 
+#include "engine/render/DrawList.hpp"
+
 namespace engine {
 
 void Image::AppendDrawItem(const UiNodeState& state, const Affine2& canvasToScreen, DrawList& list) const {

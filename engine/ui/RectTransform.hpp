@@ -33,8 +33,6 @@ class RectTransform : public Cloneable<RectTransform> {
   Vec2 pivot() const { return pivot_; }
   Vec2 anchoredPosition() const { return anchoredPosition_; }
   Vec2 sizeDelta() const { return sizeDelta_; }
-  void SetAnchorMin(Vec2 anchor) { anchorMin_ = anchor; }
-  void SetAnchorMax(Vec2 anchor) { anchorMax_ = anchor; }
   void SetAnchors(Vec2 min, Vec2 max);
   void SetPivot(Vec2 pivot) { pivot_ = pivot; }
   void SetAnchoredPosition(Vec2 position) { anchoredPosition_ = position; }

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "engine/render/DrawList.hpp"
+#include "engine/ui/UiLayout.hpp"
+
 namespace engine {
 
 void Text::AppendDrawItem(const UiNodeState& state, const Affine2& canvasToScreen, DrawList& list) const {

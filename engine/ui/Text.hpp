@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/render/TextAnchor.hpp"
 #include "engine/ui/Graphic.hpp"
 
 namespace engine {

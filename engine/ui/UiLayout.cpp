@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/GameObject.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
 

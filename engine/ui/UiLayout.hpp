@@ -5,13 +5,13 @@
 
 #include <array>
 
-#include "engine/core/GameObject.hpp"
 #include "engine/render/Affine2.hpp"
 #include "engine/render/Rect.hpp"
 
 namespace engine {
 
 class Canvas;
+class GameObject;
 
 struct UiPlacement {
   Affine2 toCanvas;

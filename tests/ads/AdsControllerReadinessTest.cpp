@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ControllerFixture.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
 

@@ -11,6 +11,7 @@
 #include "ads/AdsController.hpp"
 #include "ads/AdsScripts.hpp"
 #include "ads/AdsShow.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/WallClock.hpp"
 #include "engine/store/Prefs.hpp"
 #include "menus/BoosterController.hpp"

@@ -6,6 +6,7 @@
 
 #include "ControllerFixture.hpp"
 #include "ads/AdsShow.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 
 namespace ads_test {

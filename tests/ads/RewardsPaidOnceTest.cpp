@@ -9,6 +9,7 @@
 
 #include "BattleFixture.hpp"
 #include "ads/AdsShow.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/WallClock.hpp"
 #include "engine/store/Prefs.hpp"

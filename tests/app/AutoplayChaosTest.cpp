@@ -5,6 +5,7 @@
 
 #include "app/AutoplayChaos.hpp"
 #include "app/AutoplayTargets.hpp"
+#include "engine/core/GameObject.hpp"
 #include "tests/app/AutoplayTestSupport.hpp"
 
 namespace {

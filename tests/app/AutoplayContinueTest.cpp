@@ -1,3 +1,4 @@
+#include "engine/core/GameObject.hpp"
 #include "menus/MenuCtrl.hpp"
 #include "services/Setting.hpp"
 #include "tests/app/AutoplayTestSupport.hpp"

@@ -1,6 +1,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/core/GameObject.hpp"
 #include "menus/MenuCtrl.hpp"
 #include "tests/app/AutoplayTestSupport.hpp"
 

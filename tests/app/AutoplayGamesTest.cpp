@@ -6,6 +6,7 @@
 
 #include "app/Autoplay.hpp"
 #include "board/BattleCtrl.hpp"
+#include "engine/core/GameObject.hpp"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/AutoplayInvariants.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
 #include "menus/LevelManager.hpp"
 #include "services/PoolCtrl.hpp"

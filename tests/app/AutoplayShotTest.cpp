@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/core/GameObject.hpp"
 #include "menus/LevelManager.hpp"
 #include "tests/app/AutoplayTestSupport.hpp"
 

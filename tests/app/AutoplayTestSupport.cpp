@@ -1,5 +1,6 @@
 #include "tests/app/AutoplayTestSupport.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "scenes/BoardSetup.hpp"
 #include "services/PoolCtrl.hpp"
 

@@ -1,4 +1,5 @@
 #include "board/MyScripts.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "menus/MenuCtrl.hpp"
 #include "services/PoolCtrl.hpp"

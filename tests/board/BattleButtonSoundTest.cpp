@@ -7,6 +7,7 @@
 #include <string>
 #include <tuple>
 
+#include "engine/core/GameObject.hpp"
 #include "engine/store/Prefs.hpp"
 #include "engine/ui/Button.hpp"
 #include "menus/LevelManager.hpp"

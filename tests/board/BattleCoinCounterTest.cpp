@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/GameObject.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/store/Prefs.hpp"
 #include "engine/ui/RectTransform.hpp"

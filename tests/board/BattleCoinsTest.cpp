@@ -1,5 +1,6 @@
 #include <array>
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "services/PoolCtrl.hpp"
 #include "tests/board/BattleFixture.hpp"

@@ -1,6 +1,7 @@
 // The congratulations dialog listens for a closed interstitial advertisement while it
 // shows: the event closes it, once, and play goes back to waiting for the start tap.
 
+#include "engine/core/GameObject.hpp"
 #include "menus/MenuCtrl.hpp"
 #include "services/EventCtrl.hpp"
 #include "tests/board/BattleFixture.hpp"

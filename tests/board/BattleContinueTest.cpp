@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.hpp"
 #include "engine/store/Prefs.hpp"
 #include "menus/MenuContinueCtrl.hpp"
 #include "menus/MenuCtrl.hpp"

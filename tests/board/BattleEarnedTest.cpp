@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "engine/core/GameObject.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/store/PreferenceStore.hpp"
 #include "engine/store/Prefs.hpp"
 #include "menus/BoosterController.hpp"
 #include "menus/LevelManager.hpp"

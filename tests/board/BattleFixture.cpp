@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/GameObject.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/store/Prefs.hpp"
 #include "engine/ui/Button.hpp"

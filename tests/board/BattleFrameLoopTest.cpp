@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "engine/core/Application.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/store/Prefs.hpp"
 #include "menus/MenuCtrl.hpp"

@@ -1,6 +1,7 @@
 // The level bar in a real battle: merges fill it, a full bar pauses the game with the
 // level panel, and progress outlives the app.
 
+#include "engine/core/GameObject.hpp"
 #include "engine/store/Prefs.hpp"
 #include "menus/CoinReward.hpp"
 #include "menus/LevelManager.hpp"

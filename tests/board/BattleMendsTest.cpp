@@ -1,5 +1,6 @@
 // Faults of the game's rules that we mend: each would lock or break a game.
 
+#include "engine/core/GameObject.hpp"
 #include "engine/store/Prefs.hpp"
 #include "menus/LevelManager.hpp"
 #include "menus/MenuContinueCtrl.hpp"

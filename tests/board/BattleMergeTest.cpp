@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.hpp"
 #include "engine/store/Prefs.hpp"
 #include "menus/MenuCtrl.hpp"
 #include "tests/board/BattleFixture.hpp"

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/GameObject.hpp"
 #include "engine/store/Prefs.hpp"
 #include "engine/tween/Tweens.hpp"
 #include "menus/LevelManager.hpp"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "board/SavedGameRecord.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/store/PreferenceFormat.hpp"
 #include "engine/store/Prefs.hpp"

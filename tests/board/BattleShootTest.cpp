@@ -1,5 +1,6 @@
 #include <map>
 
+#include "engine/core/GameObject.hpp"
 #include "engine/store/Prefs.hpp"
 #include "services/PoolCtrl.hpp"
 #include "tests/board/BattleFixture.hpp"

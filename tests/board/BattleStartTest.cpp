@@ -1,3 +1,4 @@
+#include "engine/core/GameObject.hpp"
 #include "engine/store/Prefs.hpp"
 #include "tests/board/BattleFixture.hpp"
 

@@ -1,6 +1,7 @@
 // The launcher's warning as the board comes down to it.
 
 #include "board/LauncherDanger.hpp"
+#include "engine/core/GameObject.hpp"
 #include "tests/board/BattleFixture.hpp"
 
 namespace {

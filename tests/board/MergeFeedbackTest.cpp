@@ -7,6 +7,7 @@
 
 #include "board/MergeFeedbackBounds.hpp"
 #include "board/NumberCtrl.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/render/ParticleEffect.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "tests/board/BattleFixture.hpp"

@@ -10,6 +10,7 @@
 
 #include "board/BlockValueText.hpp"
 #include "board/NumberCtrl.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "tests/board/BattleFixture.hpp"
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Application.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Physics2D.hpp"
 #include "engine/core/Random.hpp"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/FrameAllocator.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Routine.hpp"
 #include "engine/core/World.hpp"

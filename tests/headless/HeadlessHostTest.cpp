@@ -11,6 +11,7 @@
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Application.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/headless/HeadlessHost.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteLibrary.hpp"

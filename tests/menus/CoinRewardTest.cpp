@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "MenusTestSupport.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/Canvas.hpp"

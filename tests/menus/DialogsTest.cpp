@@ -7,6 +7,7 @@
 
 #include "MenusTestSupport.hpp"
 #include "ads/AdsShow.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/store/Prefs.hpp"
 #include "services/Setting.hpp"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "MenusTestSupport.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/store/Prefs.hpp"
 #include "menus/LevelManager.hpp"
 #include "services/Setting.hpp"

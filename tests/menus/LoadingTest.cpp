@@ -4,6 +4,7 @@
 
 #include "MenusTestSupport.hpp"
 #include "ads/AdsShow.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "menus/BootCtrl.hpp"
 #include "menus/GameCtrl.hpp"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MenusTestSupport.hpp"
+#include "engine/core/GameObject.hpp"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/GameObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "menus/CoinReward.hpp"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
 #include "engine/headless/HeadlessHost.hpp"
 #include "engine/render/Camera.hpp"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MenusTestSupport.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/store/Prefs.hpp"

@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/headless/HeadlessHost.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/store/PreferenceStore.hpp"
 #include "engine/store/Prefs.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.hpp"
 #include "engine/render/Camera.hpp"
 #include "tests/render/RenderTestSupport.hpp"
 

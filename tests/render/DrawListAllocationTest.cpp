@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/render/ParticleEffect.hpp"
 #include "tests/render/RenderTestSupport.hpp"

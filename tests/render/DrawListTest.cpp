@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/render/ScreenOverlay.hpp"

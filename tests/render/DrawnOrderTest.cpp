@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.hpp"
 #include "engine/render/ParticleEffect.hpp"
 #include "engine/render/ScreenOverlay.hpp"
 #include "tests/render/RenderTestSupport.hpp"

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/render/ParticleEffect.hpp"

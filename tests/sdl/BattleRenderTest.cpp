@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/core/GameObject.hpp"
 #include "engine/sdl/OffscreenRender.hpp"
 #include "menus/ThemeCtrl.hpp"
 #include "tests/sdl/BattleScreen.hpp"

@@ -1,5 +1,6 @@
 #include "tests/sdl/BattleScreen.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/render/Camera.hpp"
 #include "scenes/Screens.hpp"
 #include "services/PoolCtrl.hpp"

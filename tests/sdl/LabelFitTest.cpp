@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
 #include "engine/headless/HeadlessHost.hpp"
 #include "engine/render/Sprite.hpp"

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/sdl/SdlAudioOutput.hpp"
 #include "tests/support/TempFolder.hpp"

@@ -19,6 +19,7 @@
 #include "app/WindowHost.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSystem.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/sdl/GameArea.hpp"

@@ -9,6 +9,7 @@
 
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSource.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/headless/HeadlessHost.hpp"
 #include "engine/store/Prefs.hpp"
 #include "services/AudioCtrl.hpp"

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSource.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/headless/HeadlessHost.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/headless/HeadlessHost.hpp"
 #include "services/EventCtrl.hpp"

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/headless/HeadlessHost.hpp"
 #include "services/PoolCtrl.hpp"

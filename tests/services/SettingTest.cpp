@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/headless/HeadlessHost.hpp"
+#include "engine/store/PreferenceStore.hpp"
 #include "engine/store/Prefs.hpp"
 #include "services/Setting.hpp"
 

@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSource.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/headless/HeadlessHost.hpp"
 #include "engine/ui/Button.hpp"

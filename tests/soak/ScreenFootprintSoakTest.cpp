@@ -12,6 +12,7 @@
 #include "app/AutoplayFootprint.hpp"
 #include "app/AutoplayReport.hpp"
 #include "board/BattleCtrl.hpp"
+#include "engine/core/GameObject.hpp"
 #include "tests/support/AllocationCounter.hpp"
 
 namespace {

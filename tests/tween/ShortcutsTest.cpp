@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/tween/Shortcuts.hpp"
 #include "tests/tween/TweenTestSupport.hpp"

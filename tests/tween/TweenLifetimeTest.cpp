@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.hpp"
 #include "engine/tween/Shortcuts.hpp"
 #include "tests/tween/TweenTestSupport.hpp"
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Math.hpp"
 #include "tests/ui/UiTestSupport.hpp"
 
