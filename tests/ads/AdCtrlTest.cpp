@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ads/AdCtrl.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/WallClock.hpp"
 #include "engine/headless/HeadlessHost.hpp"
 #include "engine/store/Prefs.hpp"

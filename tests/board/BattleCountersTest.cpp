@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ads/AdsScripts.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/store/Prefs.hpp"
 #include "menus/LevelManager.hpp"
 #include "menus/MenuCtrl.hpp"
