@@ -1,5 +1,7 @@
 #include "menus/LevelManager.hpp"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "board/BattleCtrl.hpp"
@@ -72,7 +74,11 @@ void LevelManager::LevelUp() {
   const int oldScoreToNextLevel = scoreToNextLevel;
   currentLevel = MathUtil::SaturatingAdd(currentLevel, 1);
   currentScore = MathUtil::SaturatingSubtract(currentScore, oldScoreToNextLevel);
-  scoreToNextLevel = static_cast<int>(levelMultiplier * static_cast<float>(oldScoreToNextLevel));
+  // The product is a float's, as it always was; near the ends of the int range it may lie
+  // beyond them (float(INT_MAX) already does), where the bar's size stays at the end.
+  const double next = levelMultiplier * static_cast<float>(oldScoreToNextLevel);
+  scoreToNextLevel = static_cast<int>(std::clamp(next, static_cast<double>(std::numeric_limits<int>::min()),
+                                                 static_cast<double>(std::numeric_limits<int>::max())));
   UpdateLevelText();
   UpdateLevelSlider();
   lvlEffectObj->SetActive(true);
