@@ -27,14 +27,14 @@
 #include "scenes/Screens.hpp"
 #include "services/WebPages.hpp"
 
-#if defined(__SANITIZE_ADDRESS__)
-// Leaks inside the desktop's system libraries are theirs, not the game's.
+// Leaks inside the desktop's system libraries are theirs, not the game's. LeakSanitizer
+// calls this in a build that has it, and no other build does (clang 14 defines no
+// __SANITIZE_ADDRESS__ to tell).
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libdbus\nleak:libfontconfig\nleak:libGLX_mesa\nleak:libEGL_mesa\nleak:libgallium\nleak:"
          "libX11\n"
          "leak:libSDL2\nleak:libasound\n";
 }
-#endif
 
 namespace {
 

@@ -154,8 +154,11 @@ class Network final : public engine::FrameSystem {
     double due = 0;
     std::function<void()> run;
   };
-  // The full-screen advertisement on screen.
+  // The full-screen advertisement on screen. Its constructor is its own: clang asks
+  // std::optional<Card> whether a Card can be made while Network is still incomplete,
+  // when member initialisers do not count yet, and keeps the answer no.
   struct Card {
+    Card() {}
     FullScreenAd* ad = nullptr;
     RewardTiming timing;
     double countdownEnd = 0;  // rewarded: the clock when the reward is earned

@@ -13,6 +13,8 @@ TWOFOLD_PACKAGES=(
   xvfb xauth xdotool imagemagick
   clang-format
 )
+# The compiler of the sanitizer build (scripts/test) and its sanitizers' runtime.
+TWOFOLD_CLANG_PACKAGES=(clang-14 libclang-rt-14-dev)
 
 package_missing() {
   ! dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"

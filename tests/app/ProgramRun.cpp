@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tests/support/ChildDeadline.hpp"
+#include "tests/support/NobodysFolder.hpp"
 
 namespace program_test {
 
@@ -34,9 +35,10 @@ struct Command {
   std::vector<char*> envp;
 };
 
-Command CommandFor(const ProgramStart& start, const std::vector<std::string>& environment) {
+Command CommandFor(const fs::path& program, const ProgramStart& start,
+                   const std::vector<std::string>& environment) {
   Command command;
-  command.texts.push_back(TWOFOLD_PROGRAM);
+  command.texts.push_back(program.string());
   command.texts.insert(command.texts.end(), start.args.begin(), start.args.end());
   const std::size_t argCount = command.texts.size();
   const auto named = [](const std::string& variable, const std::string& entry) {
@@ -63,17 +65,16 @@ Command CommandFor(const ProgramStart& start, const std::vector<std::string>& en
 }
 
 // In the child: standard input, output and error from and to the files, then the program.
-[[noreturn]] void StartChild(Command& command, bool asNobody, const fs::path& in, const fs::path& out,
-                             const fs::path& err) {
+// `nobodysFolder`: the folder to run in as "nobody", or null to run as this process.
+[[noreturn]] void StartChild(Command& command, const char* nobodysFolder, const fs::path& in,
+                             const fs::path& out, const fs::path& err) {
   const int inFile = ::open(in.c_str(), O_RDONLY);
   const int outFile = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
   const int errFile = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
   if (inFile < 0 || outFile < 0 || errFile < 0) ::_exit(126);
   if (::dup2(inFile, 0) < 0 || ::dup2(outFile, 1) < 0 || ::dup2(errFile, 2) < 0) ::_exit(126);
-  if (asNobody) {
-    constexpr uid_t kNobody = 65534;
-    if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(126);
-  }
+  if (nobodysFolder != nullptr && (!test_support::BecomeNobody() || ::chdir(nobodysFolder) != 0))
+    ::_exit(126);
   ::execve(command.argv[0], command.argv.data(), command.envp.data());
   ::_exit(127);
 }
@@ -99,13 +100,35 @@ ProgramRun RunProgram(const ProgramStart& start, const std::vector<std::string>&
   const fs::path folder = pattern;
   std::ofstream(folder / "in", std::ios::binary) << start.input;
 
-  Command command = CommandFor(start, environment);
+  fs::path program = TWOFOLD_PROGRAM;
+  std::optional<test_support::NobodysFolder> nobodys;
+  if (start.asNobody) {
+    nobodys.emplace("twofold-program");
+    std::error_code failed;
+    const fs::path copy = nobodys->Usable() ? nobodys->Path() / program.filename() : fs::path();
+    if (!copy.empty()) fs::copy_file(program, copy, failed);
+    if (!copy.empty() && !failed) {
+      fs::permissions(copy,
+                      fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                          fs::perms::others_read | fs::perms::others_exec,
+                      failed);
+    }
+    if (!nobodys->Usable() || failed) {
+      ADD_FAILURE() << "no copy of " << program
+                    << " for the user nobody: " << (failed ? failed.message() : nobodys->Why());
+      fs::remove_all(folder, failed);
+      return run;
+    }
+    program = copy;
+  }
+  Command command = CommandFor(program, start, environment);
+  const std::string nobodysFolder = nobodys ? nobodys->Path().string() : std::string();
   const fs::path in = folder / "in", out = folder / "out", err = folder / "err";
   const pid_t child = ::fork();
-  if (child == 0) StartChild(command, start.asNobody, in, out, err);
+  if (child == 0) StartChild(command, nobodys ? nobodysFolder.c_str() : nullptr, in, out, err);
   const std::optional<int> status = WaitFor(child, start.timeoutSeconds);
   if (child < 0 || (!status && start.timeoutSeconds <= 0)) {
-    ADD_FAILURE() << "could not run " << TWOFOLD_PROGRAM;
+    ADD_FAILURE() << "could not run " << program;
   } else if (!status) {
     run.timedOut = true;
   } else {

@@ -30,7 +30,9 @@ struct ProgramRun {
 struct ProgramStart {
   std::vector<std::string> args;  // after the program's name
   std::string input;              // its standard input, whole
-  // Root only: the program runs as the user "nobody", who cannot read a file of mode 000.
+  // Root only: the program runs as the user "nobody", who cannot read a file of mode 000,
+  // from a copy in a folder of its own that "nobody" can enter (the build's folder may
+  // lie in a private one), and in that folder.
   bool asNobody = false;
   // Above 0: a run still going after this many seconds is killed (a test of "does not
   // hang"); 0: waits as long as the program runs.

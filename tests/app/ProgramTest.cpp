@@ -15,6 +15,7 @@
 #include "engine/store/DataFolderLock.hpp"
 #include "tests/app/ProgramRun.hpp"
 #include "tests/app/ScriptHarness.hpp"
+#include "tests/support/NobodysFolder.hpp"
 
 namespace {
 
@@ -100,14 +101,15 @@ TEST_F(Program, ASecondRunOnAFolderInUseIsRefusedWithTwo) {
 }
 
 TEST_F(Program, AScriptThatCannotBeReadIsAnErrorWithTwo) {
-  const script_test::ScratchFolder folder;
-  fs::create_directories(folder.path() / "a-folder");
-  const fs::path locked = folder.path() / "locked.txt";
+  // Root reads any file: run the program as nobody then, in a folder that one can enter,
+  // so that only the file's own mode keeps it out.
+  const test_support::NobodysFolder folder("twofold-script");
+  if (!folder.Usable()) GTEST_SKIP() << folder.Why();
+  fs::create_directories(folder.Path() / "a-folder");
+  const fs::path locked = folder.Path() / "locked.txt";
   std::ofstream(locked) << "dump\n";
   fs::permissions(locked, fs::perms::none);
-  // Root reads any file: run the program as nobody then, which must be able to reach it.
   const bool asNobody = ::access(locked.c_str(), R_OK) == 0;
-  if (asNobody) fs::permissions(folder.path(), fs::perms::all);
 
   const struct {
     const char* name;
@@ -115,8 +117,8 @@ TEST_F(Program, AScriptThatCannotBeReadIsAnErrorWithTwo) {
     const char* why;
     bool asNobody;
   } cases[] = {
-      {"folder", folder.path() / "a-folder", "it is a folder", false},
-      {"missing", folder.path() / "missing.txt", "there is no such file", false},
+      {"folder", folder.Path() / "a-folder", "it is a folder", false},
+      {"missing", folder.Path() / "missing.txt", "there is no such file", false},
       {"no permission", locked, "Permission denied", asNobody},
   };
   for (const auto& c : cases) {

@@ -18,7 +18,8 @@ import { startServer } from "../../web/serve.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const site = join(here, "..", "..", "build", "web", "site");
-const address = process.env.TWOFOLD_INSTALL_TEST_ADDRESS || "127.0.0.1:8301";
+// Port 0: the system picks a free port, so that two checkouts can test at once.
+const address = process.env.TWOFOLD_INSTALL_TEST_ADDRESS || "127.0.0.1:0";
 const pageColour = [0x1b, 0x1d, 0x2a, 255];
 
 let server;
@@ -31,7 +32,7 @@ let origin;
 before(async () => {
   assert.ok(existsSync(join(site, "index.html")), `no web site in ${site}: build it with scripts/web first`);
   server = await startServer(site, address);
-  origin = `http://${address}`;
+  origin = `http://${address.slice(0, address.lastIndexOf(":"))}:${server.address().port}`;
   // A browser profile of its own: Chromium installs nothing from an incognito window,
   // which is what a plain new context is.
   profile = await mkdtemp(join(tmpdir(), "twofold-install-"));

@@ -1,8 +1,8 @@
 // The test network's placeholders drawn over the battle screen as the window draws
 // them: every text fits its box with room to spare, measured with the game's font, and
 // the picture shows the card, its close button and the banner strip in their colours.
-// The pictures are written to the test folder for a look (TWOFOLD_AD_PICTURES=DIR
-// writes them there instead).
+// The pictures are written to a folder of the test's own, which goes with it;
+// TWOFOLD_AD_PICTURES=DIR writes them there instead, and keeps them for a look.
 
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
@@ -10,23 +10,20 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/sdl/FontLookup.hpp"
 #include "engine/sdl/FontSizes.hpp"
 #include "engine/sdl/OffscreenRender.hpp"
 #include "tests/sdl/BattleScreen.hpp"
+#include "tests/support/TempFolder.hpp"
 
 namespace {
 
 using engine::Rgba8;
 using engine::UiDrawItem;
 using engine::UiDrawKind;
-
-std::filesystem::path PictureFolder() {
-  const char* folder = std::getenv("TWOFOLD_AD_PICTURES");
-  return folder != nullptr ? std::filesystem::path(folder) : std::filesystem::path(::testing::TempDir());
-}
 
 bool Inside(const UiDrawItem& inner, const UiDrawItem& outer) {
   return inner.corners[0].x >= outer.corners[0].x && inner.corners[0].y >= outer.corners[0].y &&
@@ -43,7 +40,14 @@ class AdPlaceholderRenderTest : public ::testing::Test {
     ads().SetFillAll(1);
     ads().SetLatency(0);
     scope_ = std::make_unique<adnet::Scope>();
+    if (const char* kept = std::getenv("TWOFOLD_AD_PICTURES")) {
+      pictures_ = kept;
+    } else {
+      scratch_.emplace("twofold-ad-pictures");
+      pictures_ = scratch_->Path();
+    }
   }
+  const std::filesystem::path& PictureFolder() const { return pictures_; }
   adnet::Network& ads() { return screen_.host().ads(); }
   engine::HeadlessHost& host() { return screen_.host(); }
 
@@ -97,6 +101,8 @@ class AdPlaceholderRenderTest : public ::testing::Test {
   std::unique_ptr<engine::FontSizes> fonts_;
   BattleScreen screen_;
   std::unique_ptr<adnet::Scope> scope_;
+  std::optional<test_support::TempFolder> scratch_;
+  std::filesystem::path pictures_;
 };
 
 bool NearColour(Rgba8 pixel, Rgba8 expected, int tolerance = 6) {

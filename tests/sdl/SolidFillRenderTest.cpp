@@ -7,7 +7,16 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+// g++ names an AddressSanitizer build with __SANITIZE_ADDRESS__, clang 14 only through
+// __has_feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define TWOFOLD_LEAKS_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TWOFOLD_LEAKS_CHECKED 1
+#endif
+#endif
+#if defined(TWOFOLD_LEAKS_CHECKED)
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -287,7 +296,7 @@ TEST(SolidFillRenderTest, TheBattleScreenLooksTheSameFilled) {
 // Under a display with OpenGL (Xvfb has it in software), the web page's kind of
 // renderer, OpenGL ES 2, and desktop OpenGL draw the mixed frame into a target texture.
 TEST(SolidFillRenderTest, FillsGiveTheTrianglesPictureOnAGpuRenderer) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(TWOFOLD_LEAKS_CHECKED)
   // Mesa's drivers are loaded and unloaded behind SDL's back and leave memory that no
   // suppression can name once they are gone; the other tests check our own leaks.
   const __lsan::ScopedDisabler mesaKeepsItsOwn;

@@ -24,6 +24,7 @@
 #include "engine/store/PreferenceStore.hpp"
 #include "engine/store/StoreFiles.hpp"
 #include "tests/store/StoreTestSupport.hpp"
+#include "tests/support/NobodysFolder.hpp"
 
 namespace engine {
 namespace {
@@ -199,8 +200,9 @@ INSTANTIATE_TEST_SUITE_P(
     store_test::CaseName());
 
 // Runs `check` where chmod 000 keeps this process from reading a file: here, or, when
-// this process may read any file (root), in a child that gave root up for "nobody".
-// Returns false when neither could be had.
+// this process may read any file (root), in a child that gave root up for "nobody"
+// (the file's folder must be one that "nobody" can enter: a NobodysFolder). Returns
+// false when neither could be had.
 bool RunUnableToReadAnyFile(const fs::path& unreadable, const std::function<void()>& check) {
   const int probe = ::open(unreadable.c_str(), O_RDONLY | O_CLOEXEC);
   if (probe < 0) {
@@ -213,8 +215,7 @@ bool RunUnableToReadAnyFile(const fs::path& unreadable, const std::function<void
   const pid_t child = ::fork();
   if (child < 0) return false;
   if (child == 0) {
-    constexpr uid_t kNobody = 65534;
-    if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(77);
+    if (!test_support::BecomeNobody()) ::_exit(77);
     if (::open(unreadable.c_str(), O_RDONLY | O_CLOEXEC) >= 0) ::_exit(77);
     check();
     std::fflush(nullptr);
@@ -228,12 +229,12 @@ bool RunUnableToReadAnyFile(const fs::path& unreadable, const std::function<void
 }
 
 TEST(StoreUnreadableOnDisk, AFileWithNoReadPermissionKeepsItsProgress) {
-  const store_test::TempFolder folder;
+  // Anyone may replace files in the folder, so a save would succeed if the store tried one.
+  const test_support::NobodysFolder folder("twofold-store", fs::perms::all);
+  if (!folder.Usable()) GTEST_SKIP() << folder.Why();
   const StoreFiles files = StoreFiles::In(folder.Path(), "prefs.json");
   store_test::WriteText(files.main, FileWithCoins(1234));
   store_test::WriteText(files.backup, FileWithCoins(1200));
-  // Anyone may replace files in the folder, so a save would succeed if the store tried one.
-  fs::permissions(folder.Path(), fs::perms::all);
   fs::permissions(files.main, fs::perms::none);
 
   const bool ran = RunUnableToReadAnyFile(files.main, [&] {
