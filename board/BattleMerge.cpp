@@ -151,7 +151,8 @@ void BattleCtrl::EndMergeResolution() {
   if (hasCongrats) {
     hasCongrats = false;
     SetStateOrResumeState(GameSate::Pause);
-    congratsNum += 1;
+    // A restored record may hold any count; it stops at the top instead of overflowing.
+    congratsNum = MathUtil::SaturatingAdd(congratsNum, 1);
     boardMoveDownSpeed = congratsNum == 1 ? BoardMoveDownCongrats1Speed : BoardMoveDownCongrats2Speed;
     shootSpeed = std::min(shootSpeed + ShootIncrementalSpeed, ShootMaxSpeed);
     MenuCtrl::Instance()->menuCongrats->Show(congratsThreshold, false);

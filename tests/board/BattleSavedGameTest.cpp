@@ -301,7 +301,8 @@ TEST_F(BattleSavedGameTest, AScoreAtTheTopOfTheIntRangeStopsThereAndIsWrittenRea
     LoadBattle([&] {
       Setting::SetRecord(kMax - 100);
       Setting::SetSavedGameData(R"({"score":)" + std::to_string(c.score) +
-                                R"(,"blocks":[{"row":0,"col":0,"isCoin":false,"curNumber":8},)"
+                                R"(,"boardMoveDownSpeed":0.3,)"
+                                R"("blocks":[{"row":0,"col":0,"isCoin":false,"curNumber":8},)"
                                 R"({"row":0,"col":1,"isCoin":false,"curNumber":8}],)"
                                 R"("shootedBullet":{"row":0,"col":1}})");
     });

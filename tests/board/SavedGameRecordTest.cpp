@@ -14,8 +14,9 @@ const std::string kTooDeep = "the stored text nests deeper than 32 levels";
 
 TEST(SavedGameRecordTest, NestingBeyondTheLimitIsRefusedAndUpToItReadsAsAnyUnknownMember) {
   for (const deep_json::Case& c : deep_json::CasesInside(1)) {
-    const SavedGameReading reading = ReadSavedGame(
-        R"({"score":4,"deep":)" + deep_json::Nested(c.shape, c.levels) + R"(,"congratsNum":1})");
+    const SavedGameReading reading =
+        ReadSavedGame(R"({"score":4,"boardMoveDownSpeed":0.3,"deep":)" +
+                      deep_json::Nested(c.shape, c.levels) + R"(,"congratsNum":1})");
     ASSERT_EQ(reading.game.has_value(), c.withinLimit) << c.name << ": " << reading.problem;
     if (reading.game) {
       EXPECT_EQ(reading.game->score, 4) << c.name;
