@@ -396,13 +396,12 @@ bool RecordReader::EndBlock() {
 bool RecordReader::EndBlocks() { return !sharedCell_ || checks_.Fail("two pieces share a cell"); }
 
 bool RecordReader::Finish() {
-  if (!speedRead_) {
-    return checks_.Fail("\"boardMoveDownSpeed\" is missing, and a board in play always sinks" +
-                        Checks::SpeedRange());
+  if (game_.shootedBullet && PieceAt(game_.shootedBullet->row, game_.shootedBullet->col) != Piece::Block) {
+    return checks_.Fail("\"shootedBullet\" names no numbered block");
   }
-  if (!game_.shootedBullet) return true;
-  if (PieceAt(game_.shootedBullet->row, game_.shootedBullet->col) == Piece::Block) return true;
-  return checks_.Fail("\"shootedBullet\" names no numbered block");
+  if (speedRead_) return true;
+  return checks_.Fail("\"boardMoveDownSpeed\" is missing, and a board in play always sinks" +
+                      Checks::SpeedRange());
 }
 
 }  // namespace
