@@ -41,7 +41,7 @@ struct SavedGame {
   static constexpr int MaxBlockValue = 1 << 30;
 
   // A full board writes about 5 KB; no game comes near this. Longer text is refused
-  // unread, so a store damaged into megabytes costs a start nothing.
+  // unparsed, so a store damaged into megabytes costs a start one look at its nesting.
   static constexpr std::size_t MaxTextBytes = 64 * 1024;
 
   // What play leaves in a record. The board sinks at 0.30 to 0.33 units a second as the
@@ -50,7 +50,7 @@ struct SavedGame {
   static constexpr float MaxBoardMoveDownSpeed = 0.46f;
   // The board hangs at most at its starting height, and play goes on until the deepest
   // thing on it reaches the launcher: for an empty board, the row of tiles above its
-  // top row, with the board 15.71 below its start. The game-over test runs while the
+  // top row, with the board at -15.71. The game-over test runs while the
   // player aims, so the board may sink a little further during the last frame, a shot's
   // flight and its merges; a row's height below covers that. Above, the slack only
   // covers a height typed with fewer digits than the writer gives.
