@@ -8,8 +8,10 @@
 #include <variant>
 #include <vector>
 
+#include "app/JsonInOnePass.hpp"
 #include "app/StateDumpShop.hpp"
 #include "board/BattleCtrl.hpp"
+#include "board/SavedGameRecord.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/store/JsonNesting.hpp"
 #include "engine/store/PreferenceStore.hpp"
@@ -110,18 +112,28 @@ void AddBattleFields(Json& dump) {
 }
 
 // The stored record as JSON, or null when there is none, it is not JSON at all or it
-// nests too deep to be handled safely (the battle refuses such a record as well).
+// nests too deep to be handled safely (the battle refuses such a record as well). Text
+// longer than any record shows as a line that says so: the battle refuses it unread,
+// and `prefs` holds the text itself.
 Json SavedOf() {
   const std::optional<std::string> text = Setting::GetSavedGameData();
   if (!text || text->empty() || !engine::JsonNestsWithin(*text)) return nullptr;
-  Json saved = Json::parse(*text, nullptr, false);
-  return saved.is_discarded() ? Json(nullptr) : saved;
+  if (text->size() > SavedGame::MaxTextBytes) {
+    return "not shown: the stored text is " + std::to_string(text->size()) + " bytes long, more than the " +
+           std::to_string(SavedGame::MaxTextBytes) + " a record may take";
+  }
+  std::optional<Json> saved = ParseJsonInOnePass(*text);
+  return saved ? std::move(*saved) : Json(nullptr);
 }
 
+// The store's names are unique and come in order: each goes straight to the end, with
+// no search for an earlier member of the same name.
 Json PrefsOf(const engine::PreferenceStore& store) {
   Json prefs = Json::object();
-  store.ForEach([&prefs](std::string_view key, const engine::PreferenceValue& value) {
-    std::visit([&](const auto& held) { prefs[std::string(key)] = held; }, value);
+  Json::object_t& members = prefs.get_ref<Json::object_t&>();
+  members.reserve(store.Size());
+  store.ForEach([&members](std::string_view key, const engine::PreferenceValue& value) {
+    std::visit([&](const auto& held) { members.emplace_back(std::string(key), Json(held)); }, value);
   });
   return prefs;
 }

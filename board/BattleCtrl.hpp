@@ -174,8 +174,8 @@ class BattleCtrl : public engine::Cloneable<BattleCtrl> {
   void CloseGameOverDialog();
 
   // --- board queries (public so tests and the script driver can read the board)
-  static float GetBlockX(int col) { return static_cast<float>(col) * BlockWidth - 4.88f; }
-  static float GetBlockY(int row) {
+  static constexpr float GetBlockX(int col) { return static_cast<float>(col) * BlockWidth - 4.88f; }
+  static constexpr float GetBlockY(int row) {
     return BoardLocalYStart - (static_cast<float>(row) * BlockWidth + 1.22f);
   }
   static engine::Vec2 GetBlockPos(int row, int col) { return {GetBlockX(col), GetBlockY(row)}; }

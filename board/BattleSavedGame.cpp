@@ -9,6 +9,31 @@
 #include "menus/BoosterController.hpp"
 #include "services/Setting.hpp"
 
+// The record's reader refuses heights and speeds that play never gives; these are
+// where its ranges come from.
+static_assert(SavedGame::MinBoardMoveDownSpeed == BattleCtrl::BoardMoveDownMilestone1Speed,
+              "the slowest board: the start of a game, and any score up to the first milestone");
+static_assert(SavedGame::MaxBoardMoveDownSpeed == BattleCtrl::BoardMoveDownCongrats2Speed,
+              "the fastest board: after the second congratulation");
+static_assert(SavedGame::HighestBoardPos == BattleCtrl::BoardMoveUpMaxY,
+              "the board starts at the top and never rises above it");
+
+namespace {
+
+// The game-over test (IsGameOver) ends play once the deepest thing on the board comes
+// within a block of the launcher's line; on an empty board that is the row of tiles
+// above the top row (GenPlaceholders).
+constexpr float kEmptyBoardAtItsEnd = BattleCtrl::BulletY + BattleCtrl::OffsetYToCheckGameOver +
+                                      BattleCtrl::BlockWidth - BattleCtrl::GetBlockY(-1);
+
+constexpr bool Near(float a, float b) { return a - b < 0.001f && b - a < 0.001f; }
+
+}  // namespace
+
+static_assert(Near(SavedGame::LowestBoardPos, kEmptyBoardAtItsEnd),
+              "the lowest board in play: an empty board whose top row reaches the launcher");
+static_assert(SavedGame::BoardPosSlackBelow == BattleCtrl::BlockWidth, "a row's height below the lowest");
+
 void BattleCtrl::UpdateCurGameData(const BlockCoor* bulletCoor) {
   SavedGame game;
   game.score = scoreVal;

@@ -57,6 +57,16 @@ inline std::string ProblemOf(const SavedGame& game) {
   if (game.congratsNum < 0) return "negative congratsNum";
   if (!std::isfinite(game.boardPos)) return "boardPos is not finite";
   if (!std::isfinite(game.boardMoveDownSpeed)) return "boardMoveDownSpeed is not finite";
+  // Play keeps the board between its start and a little below where an empty board ends,
+  // and sinks it at one of its speeds; anything else leaves a battle that cannot go on.
+  if (!(game.boardPos >= SavedGame::LowestBoardPos - SavedGame::BoardPosSlackBelow &&
+        game.boardPos <= SavedGame::HighestBoardPos + SavedGame::BoardPosSlackAbove)) {
+    return "boardPos " + std::to_string(game.boardPos) + " is outside play";
+  }
+  if (!(game.boardMoveDownSpeed >= SavedGame::MinBoardMoveDownSpeed &&
+        game.boardMoveDownSpeed <= SavedGame::MaxBoardMoveDownSpeed)) {
+    return "boardMoveDownSpeed " + std::to_string(game.boardMoveDownSpeed) + " is not a speed of play";
+  }
   if (game.curBulletVal != 0 && !IsBlockValue(game.curBulletVal)) {
     return "curBulletVal " + std::to_string(game.curBulletVal);
   }

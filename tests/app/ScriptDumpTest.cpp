@@ -2,16 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/StateDump.hpp"
+#include "board/SavedGameRecord.hpp"
 #include "engine/core/Entropy.hpp"
 #include "engine/store/Prefs.hpp"
 #include "scenes/GameAssets.hpp"
 #include "scenes/Screens.hpp"
+#include "services/Setting.hpp"
 #include "tests/app/ScriptHarness.hpp"
 #include "tests/support/DeepJson.hpp"
 
@@ -169,6 +172,45 @@ TEST(ScriptDump, ASavedGameNestedTooDeepShowsAsNull) {
     } else {
       EXPECT_TRUE(dumps[0]["saved"].is_null()) << c.name;
     }
+  }
+}
+
+// The dump reads the stored record in one pass, as the battle does: a record of
+// thousands of members shows as its tree, members in their order and a name found twice
+// with its later value; text longer than any record shows as a line that says so (the
+// battle refuses it unread), the text itself in `prefs`. A store of a hundred thousand
+// names shows them all, in their order.
+TEST(ScriptDump, ALongSavedTextShowsAsALineAndAWideOneAsItsTree) {
+  std::string wide = R"({"score":4)";
+  for (int i = 0; i < 4000; ++i) wide += ",\"m" + std::to_string(i) + "\":" + std::to_string(i);
+  wide += R"(,"score":8})";
+  std::string tooLong = "{\"x\":\"" + std::string(SavedGame::MaxTextBytes, 'x') + "\"}";
+  const std::string line = "not shown: the stored text is " + std::to_string(tooLong.size()) +
+                           " bytes long, more than the 65536 a record may take";
+  for (const std::string* text : {&wide, &tooLong}) {
+    const script_test::ScriptRun run = script_test::RunTextAfter(
+        [text] {
+          Setting::SetSavedGameData(*text);
+          for (int i = 0; i < 100000; ++i) engine::Prefs::SetInt("k" + std::to_string(1000000 + i), i);
+        },
+        "dump\n");
+    ASSERT_EQ(run.code, app::kScriptEnded) << run.err;
+    const auto dumps = script_test::DumpsOf(run);
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(dumps[0]["prefs"]["Setting_KeySavedGameData"], *text);
+    if (text == &wide) {
+      EXPECT_EQ(dumps[0]["saved"], Json::parse(wide));
+      EXPECT_EQ(dumps[0]["saved"]["score"], 8);
+      EXPECT_EQ(dumps[0]["saved"].begin().key(), "score");
+    } else {
+      EXPECT_EQ(dumps[0]["saved"], line);
+    }
+    const Json& prefs = dumps[0]["prefs"];
+    ASSERT_GE(prefs.size(), 100000u);
+    std::vector<std::string> names;
+    for (const auto& item : prefs.items()) names.push_back(item.key());
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+    EXPECT_EQ(prefs["k1099999"], 99999);
   }
 }
 

@@ -5,9 +5,11 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <variant>
 
+#include "app/JsonInOnePass.hpp"
 #include "board/BattleCtrl.hpp"
 #include "engine/store/PreferenceFormat.hpp"
 #include "engine/store/Prefs.hpp"
@@ -45,7 +47,11 @@ std::vector<nlohmann::ordered_json> DumpsOf(const ScriptRun& run) {
   std::istringstream lines(run.out);
   std::string line;
   while (std::getline(lines, line)) {
-    if (!line.empty() && line.front() == '{') dumps.push_back(nlohmann::ordered_json::parse(line));
+    if (line.empty() || line.front() != '{') continue;
+    // Read as the dump reads stored text: a dump of a store of many names parses in time.
+    std::optional<nlohmann::ordered_json> dump = app::ParseJsonInOnePass(line);
+    if (!dump) ADD_FAILURE() << "a dump that is not JSON: " << line.substr(0, 200);
+    dumps.push_back(dump ? std::move(*dump) : nlohmann::ordered_json());
   }
   return dumps;
 }

@@ -1,6 +1,7 @@
 // Game over as a whole: the continue offer, what a continue clears, the limit on paid
 // continues across games, and the final panel.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,11 @@ class BattleContinueTest : public BattleFixture {
   void LoseTheGame() {
     WaitForTurnEnd();  // after a continue the release of the start tap may shoot
     if (battle().GetHighestExistRow() < 0) Place(0, 2, 8);
-    battle().boardTrans->SetPosition({0, -25, 0});
+    // Where a sinking board ends the game: its deepest block just past the launcher's
+    // line. A continue that clears rows leaves the board there, and a record keeps it.
+    const float end = BattleCtrl::BulletY + BattleCtrl::OffsetYToCheckGameOver + BattleCtrl::BlockWidth -
+                      BattleCtrl::GetBlockY(battle().GetHighestExistRow());
+    battle().boardTrans->SetPosition({0, std::min(battle().boardTrans->position().y, end - 0.01f), 0});
     host->Frame();
     ASSERT_EQ(battle().curGameState, GameSate::GameOver);
     host->RunFor(0.6);  // the camera shake

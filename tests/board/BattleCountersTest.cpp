@@ -29,7 +29,8 @@ constexpr int kLargestBlock = 1 << 30;
 // A saved game whose landed shot merges two equal blocks when the battle starts.
 std::string PendingMerge(int value, int congratsNum) {
   const std::string v = std::to_string(value);
-  return R"({"score":0,"congratsNum":)" + std::to_string(congratsNum) +
+  // It sinks at the speed of a game past its congratulations, as such a game does.
+  return R"({"score":0,"boardMoveDownSpeed":0.46,"congratsNum":)" + std::to_string(congratsNum) +
          R"(,"blocks":[{"row":0,"col":0,"isCoin":false,"curNumber":)" + v +
          R"(},{"row":0,"col":1,"isCoin":false,"curNumber":)" + v + R"(}],"shootedBullet":{"row":0,"col":1}})";
 }

@@ -302,7 +302,8 @@ TEST_F(BattleSavedGameTest, AScoreAtTheTopOfTheIntRangeStopsThereAndIsWrittenRea
     LoadBattle([&] {
       Setting::SetRecord(kMax - 100);
       Setting::SetSavedGameData(R"({"score":)" + std::to_string(c.score) +
-                                R"(,"blocks":[{"row":0,"col":0,"isCoin":false,"curNumber":8},)"
+                                R"(,"boardMoveDownSpeed":0.3,)"
+                                R"("blocks":[{"row":0,"col":0,"isCoin":false,"curNumber":8},)"
                                 R"({"row":0,"col":1,"isCoin":false,"curNumber":8}],)"
                                 R"("shootedBullet":{"row":0,"col":1}})");
     });
@@ -318,6 +319,116 @@ TEST_F(BattleSavedGameTest, AScoreAtTheTopOfTheIntRangeStopsThereAndIsWrittenRea
     EXPECT_EQ(reading.game->score, kMax);
     CloseBattle();
   }
+}
+
+// Heights and speeds no game could have left: each would leave a battle that cannot go
+// on (a board that never comes down to a shot, one that rises for ever, one that leaves
+// the screen in a frame). Each starts a new game with a line that says which value and
+// why.
+TEST_F(BattleSavedGameTest, AHeightOrSpeedThatPlayNeverGivesStartsANewGameAndSaysWhich) {
+  const std::string kHeights = " (-18.15 to 1.49)";
+  const std::string kSpeeds = " (0.3 to 0.46)";
+  const struct {
+    const char* name;
+    std::string members;
+    std::string line;
+  } cases[] = {
+      {"a board far above the ceiling", R"("boardPos":1e6,"boardMoveDownSpeed":0.3)",
+       "\"boardPos\" is 1e+06, where the board never is in play" + kHeights},
+      {"a board above its start", R"("boardPos":1.5,"boardMoveDownSpeed":0.3)",
+       "\"boardPos\" is 1.5, where the board never is in play" + kHeights},
+      {"a board far below the launcher", R"("boardPos":-18.2,"boardMoveDownSpeed":0.3)",
+       "\"boardPos\" is -18.2, where the board never is in play" + kHeights},
+      {"a board that rises", R"("boardPos":0,"boardMoveDownSpeed":-5)",
+       "\"boardMoveDownSpeed\" is -5, not a speed the board sinks at" + kSpeeds},
+      {"a board that stands still", R"("boardPos":0,"boardMoveDownSpeed":0)",
+       "\"boardMoveDownSpeed\" is 0, not a speed the board sinks at" + kSpeeds},
+      {"a board gone in a frame", R"("boardPos":0,"boardMoveDownSpeed":3.4e38)",
+       "\"boardMoveDownSpeed\" is 3.4e+38, not a speed the board sinks at" + kSpeeds},
+      {"slower than any game", R"("boardPos":0,"boardMoveDownSpeed":0.29)",
+       "\"boardMoveDownSpeed\" is 0.29, not a speed the board sinks at" + kSpeeds},
+      {"faster than any game", R"("boardPos":0,"boardMoveDownSpeed":0.47)",
+       "\"boardMoveDownSpeed\" is 0.47, not a speed the board sinks at" + kSpeeds},
+      {"no speed at all", R"("boardPos":0)",
+       "\"boardMoveDownSpeed\" is missing, and a board in play always sinks" + kSpeeds},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::LogCapture log;
+    LoadBattle([&] {
+      Setting::SetSavedGameData(
+          R"({"score":64,)" + c.members +
+          R"(,"curBulletVal":8,"blocks":[{"row":0,"col":2,"isCoin":false,"curNumber":64}]})");
+    });
+    EXPECT_EQ(log.CountContaining("Saved game not restored: " + c.line), 1u);
+    EXPECT_EQ(log.CountContaining("Saved game not restored"), 1u);
+    EXPECT_TRUE(BoardIsEmpty());
+    EXPECT_EQ(battle().scoreVal, 0);
+    EXPECT_FALSE(battle().curGameData);
+    EXPECT_FLOAT_EQ(battle().boardTrans->position().y, BattleCtrl::BoardMoveUpMaxY);
+    EXPECT_FLOAT_EQ(battle().boardMoveDownSpeed, BattleCtrl::BoardMoveDownMilestone1Speed);
+    EXPECT_TRUE(BoostersPanelShown());
+    CloseBattle();
+  }
+}
+
+// Real games at the edges of play: a board sunk to the last frame before its game ends,
+// at the speed of a new game and at the fastest, after two congratulations. Each comes
+// back as it was.
+TEST_F(BattleSavedGameTest, ARealGameSunkToItsLastFrameComesBack) {
+  for (const int congratulations : {0, 2}) {
+    SCOPED_TRACE(congratulations);
+    engine::LogCapture log;
+    LoadBattle();
+    StartGame();
+    for (int i = 0; i < congratulations; ++i) {
+      for (int row = 0; row < BattleCtrl::MaxRowNum; ++row) {
+        for (int col = 0; col < BattleCtrl::ColNum; ++col) battle().RemoveSelected(row, col);
+      }
+      Place(0, 0, 1024 << i);
+      SetBullet(1024 << i);
+      ShootAt(1);
+      ASSERT_TRUE(Click("OnClickOK"));
+      TapAt(0, 0);
+    }
+    SetBullet(2);
+    ShootAt(4);  // a landing: the game has a record
+    ASSERT_EQ(battle().curGameState, GameSate::WaittingInput);
+    // The game-over test comes first in a frame: the board stops one frame past the line.
+    while (!battle().IsGameOver()) host->Frame();
+    const Snapshot before = Take();
+    EXPECT_EQ(before.congratsNum, congratulations);
+    EXPECT_FLOAT_EQ(before.speed, congratulations == 0 ? BattleCtrl::BoardMoveDownMilestone1Speed
+                                                       : BattleCtrl::BoardMoveDownCongrats2Speed);
+    EXPECT_LT(before.boardY, -13) << "the top row reached the launcher";
+    host->GoToBackground();
+    KillAndRelaunch();
+    EXPECT_EQ(log.CountContaining("Saved game not restored"), 0u);
+    EXPECT_EQ(Take(), before);
+    ASSERT_TRUE(battle().curGameData);
+    CloseBattle();
+  }
+}
+
+// A congratulation count read at the top of the int range stays there at the next
+// congratulation, and the record written back is one the reader takes again.
+TEST_F(BattleSavedGameTest, ACongratulationCountAtTheTopOfTheIntRangeStopsThere) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  LoadBattle([&] {
+    Setting::SetSavedGameData(R"({"score":4096,"boardPos":0,"boardMoveDownSpeed":0.46,"congratsNum":)" +
+                              std::to_string(kMax) +
+                              R"(,"blocks":[{"row":0,"col":0,"isCoin":false,"curNumber":1024},)"
+                              R"({"row":0,"col":1,"isCoin":false,"curNumber":1024}],)"
+                              R"("shootedBullet":{"row":0,"col":1}})");
+  });
+  WaitForTurnEnd();
+  ASSERT_TRUE(MenuCtrl::Instance()->menuCongrats->gameObject().activeSelf()) << "2048 was made";
+  EXPECT_EQ(battle().congratsNum, kMax);
+  EXPECT_FLOAT_EQ(battle().boardMoveDownSpeed, BattleCtrl::BoardMoveDownCongrats2Speed);
+  host->GoToBackground();
+  const SavedGameReading reading = ReadSavedGame(Stored());
+  ASSERT_TRUE(reading.game) << reading.problem;
+  EXPECT_EQ(reading.game->congratsNum, kMax);
 }
 
 // The inputs kept from fuzzing the reader, played through a real start of the screen:

@@ -90,3 +90,32 @@ TEST(AllocationCounterTest, CountsThisThreadsAllocationsInsideItsScope) {
   auto after = allocate();
   EXPECT_EQ(outer.Count(), 2);
 }
+
+// The bytes a scope took in all and the most it held at once: a block of 4000 freed
+// before one of 1000 is made held 4000 at most, never 5000. A block older than the
+// counter that is freed inside it makes room: what comes after fits under its start.
+TEST(AllocationCounterTest, CountsTheBytesOfAScopeAndTheMostItHeldAtOnce) {
+  auto allocate = [](std::size_t bytes) {
+    auto block = std::make_unique<char[]>(bytes);
+    g_lastBlock = block.get();
+    return block;
+  };
+  auto older = allocate(8000);
+  const testing_support::AllocationCounter outer;
+  {
+    const testing_support::AllocationCounter inner;
+    allocate(4000).reset();
+    auto kept = allocate(1000);
+    EXPECT_GE(inner.Bytes(), 5000u);
+    EXPECT_LT(inner.Bytes(), 5200u);
+    EXPECT_GE(inner.PeakBytes(), 4000u);
+    EXPECT_LT(inner.PeakBytes(), 4200u);
+  }
+  EXPECT_GE(outer.PeakBytes(), 4000u) << "the inner scope's peak is the outer one's too";
+  EXPECT_LT(outer.PeakBytes(), 4200u);
+  const testing_support::AllocationCounter after;
+  older.reset();
+  auto smaller = allocate(2000);
+  EXPECT_GE(after.Bytes(), 2000u);
+  EXPECT_EQ(after.PeakBytes(), 0u);
+}

@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -10,6 +11,11 @@ namespace {
 
 thread_local bool t_counting = false;
 thread_local long t_count = 0;
+// This thread's bytes while it counts: allocated in all, held (allocated less freed),
+// and the most held since the innermost counter began.
+thread_local std::size_t t_bytes = 0;
+thread_local long long t_held = 0;
+thread_local long long t_peak = 0;
 std::atomic<std::size_t> g_total{0};
 std::atomic<std::size_t> g_bytesInUse{0};
 
@@ -18,13 +24,21 @@ void* CountedAllocate(std::size_t size) {
   if (t_counting) ++t_count;
   void* memory = std::malloc(size == 0 ? 1 : size);
   if (memory == nullptr) throw std::bad_alloc();
-  g_bytesInUse.fetch_add(malloc_usable_size(memory), std::memory_order_relaxed);
+  const std::size_t usable = malloc_usable_size(memory);
+  g_bytesInUse.fetch_add(usable, std::memory_order_relaxed);
+  if (t_counting) {
+    t_bytes += usable;
+    t_held += static_cast<long long>(usable);
+    t_peak = std::max(t_peak, t_held);
+  }
   return memory;
 }
 
 void CountedFree(void* memory) {
   if (memory == nullptr) return;
-  g_bytesInUse.fetch_sub(malloc_usable_size(memory), std::memory_order_relaxed);
+  const std::size_t usable = malloc_usable_size(memory);
+  g_bytesInUse.fetch_sub(usable, std::memory_order_relaxed);
+  if (t_counting) t_held -= static_cast<long long>(usable);
   std::free(memory);
 }
 
@@ -32,11 +46,28 @@ void CountedFree(void* memory) {
 
 namespace testing_support {
 
-AllocationCounter::AllocationCounter() : start_(t_count), wasCounting_(t_counting) { t_counting = true; }
+AllocationCounter::AllocationCounter()
+    : start_(t_count),
+      wasCounting_(t_counting),
+      startBytes_(t_bytes),
+      startHeld_(t_held),
+      outerPeak_(t_peak) {
+  t_counting = true;
+  t_peak = t_held;
+}
 
-AllocationCounter::~AllocationCounter() { t_counting = wasCounting_; }
+AllocationCounter::~AllocationCounter() {
+  t_counting = wasCounting_;
+  t_peak = std::max(t_peak, outerPeak_);
+}
 
 long AllocationCounter::Count() const { return t_count - start_; }
+
+std::size_t AllocationCounter::Bytes() const { return t_bytes - startBytes_; }
+
+std::size_t AllocationCounter::PeakBytes() const {
+  return static_cast<std::size_t>(std::max(0LL, t_peak - startHeld_));
+}
 
 std::size_t TotalAllocations() { return g_total.load(std::memory_order_relaxed); }
 

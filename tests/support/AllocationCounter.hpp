@@ -3,7 +3,9 @@
 // replaces the global allocation functions for the whole program.
 //
 // AllocationCounter counts the allocations of the thread that made it, from its
-// construction until it is destroyed (counters nest). TotalAllocations() counts every
+// construction until it is destroyed (counters nest), with the bytes they took in all
+// and the most that the thread held of them at once: what a reader of untrusted text
+// costs, as a multiple of the text. TotalAllocations() counts every
 // allocation of every thread since the program started, for benchmarks.
 // HeapBytesInUse() is what operator new has handed out and not yet taken back, in the
 // sizes the allocator reports for its blocks: for checks that a long run does not grow.
@@ -20,10 +22,18 @@ class AllocationCounter {
   AllocationCounter& operator=(const AllocationCounter&) = delete;
 
   long Count() const;
+  // In the sizes the allocator reports for its blocks.
+  std::size_t Bytes() const;
+  // The highest that this thread's blocks allocated less those freed reached since the
+  // counter was made (freeing older blocks may take it below zero first).
+  std::size_t PeakBytes() const;
 
  private:
   long start_;
   bool wasCounting_;
+  std::size_t startBytes_;
+  long long startHeld_;
+  long long outerPeak_;
 };
 
 std::size_t TotalAllocations();
