@@ -83,35 +83,34 @@ std::optional<std::string> BattleInvariants::AfterFrame(const engine::World& wor
 std::optional<std::string> BattleInvariants::CheckBoard(const BattleCtrl& battle) {
   const bool atRest = BoardAtRest(battle);
   ++pass_;
-  for (int row = 0; row < BattleCtrl::MaxRowNum; ++row) {
-    for (int col = 0; col < BattleCtrl::ColNum; ++col) {
-      const BlockCtrl* piece = battle.board[row][col];
-      if (piece == nullptr) continue;
-      const engine::GameObject& object = piece->gameObject();
-      if (!object.activeInHierarchy() || object.isBeingDestroyed()) {
-        return Misplaced(*piece, row, col, " is not active");
+  // Rows and cells by range rather than by index: the soak runs this after every frame
+  // in a build that does not optimise, where each operator[] of an array is a call.
+  int row = 0;
+  for (const auto& cells : battle.board) {
+    int col = 0;
+    for (const BlockCtrl* piece : cells) {
+      if (piece != nullptr) {
+        if (auto broken = CheckPiece(battle, *piece, row, col, atRest)) return broken;
       }
-      if (object.parent() != battle.boardTrans)
-        return Misplaced(*piece, row, col, " does not hang from the board");
-      if (piece == battle.curBullet) return Misplaced(*piece, row, col, " is also the launcher's bullet");
-      if (!pools_.HandedOut(object)) return Misplaced(*piece, row, col, " is not handed out by its pool");
-      if (!MeetOnce(object)) return Misplaced(*piece, row, col, " is also in " + FirstCellOf(battle, *piece));
-      if (atRest) {
-        if (auto away = CheckRest(battle, *piece, row, col)) return away;
-      }
+      ++col;
     }
+    ++row;
   }
   return std::nullopt;
 }
 
-bool BattleInvariants::MeetOnce(const engine::GameObject& piece) {
-  // Grows with the world's slots, until they stop growing; two live objects never
-  // share a slot.
-  const std::size_t slot = piece.handle().slot;
-  if (slot >= metInPass_.size()) metInPass_.resize(slot + 1);
-  if (metInPass_[slot] == pass_) return false;
-  metInPass_[slot] = pass_;
-  return true;
+std::optional<std::string> BattleInvariants::CheckPiece(const BattleCtrl& battle, const BlockCtrl& piece,
+                                                        int row, int col, bool atRest) {
+  const engine::GameObject& object = piece.gameObject();
+  if (!object.activeInHierarchy() || object.isBeingDestroyed())
+    return Misplaced(piece, row, col, " is not active");
+  if (object.parent() != battle.boardTrans)
+    return Misplaced(piece, row, col, " does not hang from the board");
+  if (&piece == battle.curBullet) return Misplaced(piece, row, col, " is also the launcher's bullet");
+  if (!pools_.HandedOut(object)) return Misplaced(piece, row, col, " is not handed out by its pool");
+  if (!MeetOnce(object)) return Misplaced(piece, row, col, " is also in " + FirstCellOf(battle, piece));
+  if (atRest) return CheckRest(battle, piece, row, col);
+  return std::nullopt;
 }
 
 }  // namespace app

@@ -22,6 +22,7 @@
 #include "engine/core/World.hpp"
 
 class BattleCtrl;
+class BlockCtrl;
 class PoolCtrl;
 
 namespace app {
@@ -42,9 +43,17 @@ class BattleInvariants {
   std::optional<std::string> CheckBoard(const BattleCtrl& battle);
 
  private:
+  std::optional<std::string> CheckPiece(const BattleCtrl& battle, const BlockCtrl& piece, int row, int col,
+                                        bool atRest);
   // Counts the piece as met by this pass of CheckBoard; false when it met it already,
-  // in another cell.
-  bool MeetOnce(const engine::GameObject& piece);
+  // in another cell. Two live objects never share a slot.
+  bool MeetOnce(const engine::GameObject& piece) {
+    const std::size_t slot = piece.handle().slot;
+    if (slot >= metInPass_.size()) metInPass_.resize(slot + 1);  // with the world's slots
+    if (metInPass_[slot] == pass_) return false;
+    metInPass_[slot] = pass_;
+    return true;
+  }
 
   StuckWatch stuck_;
   PoolWatch pools_;

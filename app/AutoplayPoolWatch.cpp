@@ -85,7 +85,7 @@ std::optional<std::string> FindReadyActive(const std::map<EntityType, GameObject
 
 std::optional<std::string> PoolWatch::Check(const PoolCtrl& pools) {
   const Pools& table = pools.Dict().Pools();
-  if (--checksToWalk_ <= 0 || !SamePools(table)) return Walk(table);
+  if (--checksToWalk_ <= 0 || table.size() != seen_.size()) return Walk(table);
   return LookAtChanges(table);
 }
 
@@ -112,7 +112,8 @@ std::optional<std::string> PoolWatch::LookAtChanges(const Pools& pools) {
     Seen& seen = seen_[index++];
     const GameObjectPoolChanges& changes = pool.Changes();
     if (changes.LastMark() == seen.lastMark) continue;
-    if (changes.ForgottenMark() > seen.lastMark) return Walk(pools);
+    // Another pool than the one seen (a new screen's), or one that forgot changes.
+    if (changes.FirstMark() != seen.firstMark || changes.ForgottenMark() > seen.lastMark) return Walk(pools);
     for (const GameObjectPoolChanges::Change& change : changes.Kept()) {
       if (change.mark <= seen.lastMark) continue;
       if (auto broken = CheckMoved(pools, change.object)) return Failed(std::move(broken));
@@ -154,15 +155,6 @@ PoolWatch::Slot& PoolWatch::SlotOf(const engine::GameObject& object) {
   const std::size_t slot = object.handle().slot;
   if (slot >= slots_.size()) slots_.resize(slot + 1);
   return slots_[slot];
-}
-
-bool PoolWatch::SamePools(const Pools& pools) const {
-  if (pools.size() != seen_.size()) return false;
-  std::size_t index = 0;
-  for (const auto& [type, pool] : pools) {
-    if (pool.Changes().FirstMark() != seen_[index++].firstMark) return false;
-  }
-  return true;
 }
 
 void PoolWatch::Remember(const Pools& pools) {

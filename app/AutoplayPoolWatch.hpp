@@ -69,7 +69,6 @@ class PoolWatch {
   bool MeetOnce(const engine::GameObject& object);
   void NoteHandedOut(const engine::GameObject& object, bool handedOut);
   Slot& SlotOf(const engine::GameObject& object);
-  bool SamePools(const Pools& pools) const;
   void Remember(const Pools& pools);
   std::optional<std::string> Failed(std::optional<std::string> broken);
 

@@ -66,12 +66,16 @@ bool Retake(BattleLook& look, const BattleCtrl& battle, const Scene& scene) {
   changed |= Keep(look.mergesQueued, battle.blocksNeedCheckMerge.size());
   changed |= Keep(look.situation, scene.situation);
   changed |= Keep<const engine::GameObject*>(look.dialog, scene.dialog);
-  std::size_t cell = 0;
+  // The cells through plain pointers: this runs after every frame of the soak, in a
+  // build that does not optimise, where each call of an array's operator[] costs.
+  const BlockCtrl** cells = look.cells.data();
+  int* numbers = look.numbers.data();
   for (const auto& row : battle.board) {
     for (const BlockCtrl* piece : row) {
-      changed |= Keep<const BlockCtrl*>(look.cells[cell], piece);
-      changed |= Keep(look.numbers[cell], piece != nullptr ? piece->curNumber : 0);
-      ++cell;
+      const int number = piece != nullptr ? piece->curNumber : 0;
+      changed |= *cells != piece || *numbers != number;
+      *cells++ = piece;
+      *numbers++ = number;
     }
   }
   return changed;
