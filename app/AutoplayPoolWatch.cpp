@@ -28,8 +28,11 @@ struct Listings {
 
 void AddPlaces(Listings& listings, const std::vector<engine::GameObject*>& list, EntityType type, bool ready,
                const engine::GameObject* object) {
-  for (const engine::GameObject* listed : list) {
-    if (listed == object) listings.Add(type, ready);
+  // Through plain pointers: in the soak's build, which does not optimise, every step
+  // of a vector's iterator is a call, and this runs for each object a pool moved.
+  const engine::GameObject* const* end = list.data() + list.size();
+  for (const engine::GameObject* const* listed = list.data(); listed != end; ++listed) {
+    if (*listed == object) listings.Add(type, ready);
   }
 }
 
