@@ -1,6 +1,5 @@
 #include "app/AutoplayInvariants.hpp"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -102,10 +101,12 @@ std::optional<std::string> BattleInvariants::CheckBoard(const BattleCtrl& battle
 std::optional<std::string> BattleInvariants::CheckPiece(const BattleCtrl& battle, const BlockCtrl& piece,
                                                         int row, int col, bool atRest) {
   const engine::GameObject& object = piece.gameObject();
-  if (!object.activeInHierarchy() || object.isBeingDestroyed())
+  if (!object.activeInHierarchy() || object.isBeingDestroyed()) {
     return Misplaced(piece, row, col, " is not active");
-  if (object.parent() != battle.boardTrans)
+  }
+  if (object.parent() != battle.boardTrans) {
     return Misplaced(piece, row, col, " does not hang from the board");
+  }
   if (&piece == battle.curBullet) return Misplaced(piece, row, col, " is also the launcher's bullet");
   if (!pools_.HandedOut(object)) return Misplaced(piece, row, col, " is not handed out by its pool");
   if (!MeetOnce(object)) return Misplaced(piece, row, col, " is also in " + FirstCellOf(battle, piece));

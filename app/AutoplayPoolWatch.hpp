@@ -18,7 +18,7 @@
 //   fault, and whatever happened once every kWalkEvery checks. So a list changed without
 //   its pool's mark moving (by code that bypasses the pool's calls), or a ready object
 //   switched on under an inactive parent or with its marker disabled, is reported at
-//   most kWalkEvery - 1 frames after it broke.
+//   most kWalkEvery - 1 frames after the frame it broke in.
 
 #include <cstdint>
 #include <map>
