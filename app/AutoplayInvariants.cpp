@@ -1,12 +1,9 @@
 #include "app/AutoplayInvariants.hpp"
 
-#include <algorithm>
-#include <array>
 #include <cmath>
 #include <string>
 
 #include "app/AutoplaySituation.hpp"
-#include "app/AutoplayTargets.hpp"
 #include "board/BattleCtrl.hpp"
 #include "engine/core/GameObject.hpp"
 #include "services/PoolCtrl.hpp"
@@ -22,6 +19,11 @@ std::string CellName(int row, int col) { return "cell " + std::to_string(row) + 
 
 std::string PieceName(const BlockCtrl& piece) {
   return piece.isCoin ? std::string("coin") : "block " + std::to_string(piece.curNumber);
+}
+
+// Words only for what broke: the check itself builds no text.
+std::string Misplaced(const BlockCtrl& piece, int row, int col, const std::string& why) {
+  return PieceName(piece) + " in " + CellName(row, col) + why;
 }
 
 bool IdleState(GameSate state) {
@@ -46,84 +48,14 @@ std::optional<std::string> CheckRest(const BattleCtrl& battle, const BlockCtrl& 
          std::to_string(cell.y) + " while the battle is " + GameSateName(battle.curGameState);
 }
 
-// The pieces of the board with their cells, for finding one listed twice.
-struct Placed {
-  const BlockCtrl* piece;
-  int row;
-  int col;
-};
-
-// The way on that the topmost dialog offers, by the names of its buttons.
-bool DialogOffersWayOn(Situation situation, engine::GameObject& dialog) {
-  static constexpr const char* kThemes[] = {"OnClickClose"};
-  static constexpr const char* kRate[] = {"Hide"};
-  static constexpr const char* kContinue[] = {"CoinReviveClick", "OnTouchBtn_WatchAds",
-                                              "OnTouchBtn_YesContinue", "CloseReviveNow"};
-  static constexpr const char* kCongrats[] = {"OnClickOK"};
-  static constexpr const char* kPause[] = {"OnClickResume"};
-  static constexpr const char* kFinalPanel[] = {"OnClickRestart", "OnClickHome"};
-  static constexpr const char* kBoosters[] = {"PlayGameNow"};
-  static constexpr const char* kLevelPanel[] = {"OnLevelClickResume"};
-  auto anyShows = [&dialog](const auto& names) {
-    return std::any_of(std::begin(names), std::end(names),
-                       [&dialog](const char* name) { return ButtonPoint(dialog, name).has_value(); });
-  };
-  switch (situation) {
-    case Situation::Themes: return anyShows(kThemes);
-    case Situation::Rate: return anyShows(kRate);
-    case Situation::Continue: return anyShows(kContinue);
-    case Situation::Congrats: return anyShows(kCongrats);
-    case Situation::Pause: return anyShows(kPause);
-    case Situation::FinalPanel: return anyShows(kFinalPanel);
-    case Situation::Boosters: return anyShows(kBoosters);
-    case Situation::LevelPanel: return anyShows(kLevelPanel);
-    default: return false;
-  }
-}
-
-bool PlayerCanMoveOn(const Scene& scene) {
-  switch (scene.situation) {
-    case Situation::StartTap:
-    case Situation::Aim: return true;
-    case Situation::NoBattle:
-    case Situation::Busy:
-    case Situation::LevelUp: return false;
-    default: return scene.dialog != nullptr && DialogOffersWayOn(scene.situation, *scene.dialog);
-  }
-}
-
-// Folds many values into one number that changes when any of them does.
-class Look {
- public:
-  void Add(std::uint64_t value) {
-    hash_ = (hash_ ^ value) * 0x100000001b3ULL;
-    hash_ ^= hash_ >> 29;
-  }
-  void Add(const void* pointer) {
-    Add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(pointer)));
-  }
-  std::uint64_t hash() const { return hash_; }
-
- private:
-  std::uint64_t hash_ = 0xcbf29ce484222325ULL;
-};
-
-std::uint64_t LookOf(const BattleCtrl& battle, const Scene& scene) {
-  Look look;
-  look.Add(static_cast<std::uint64_t>(battle.curGameState));
-  look.Add(static_cast<std::uint64_t>(battle.prevGameState));
-  look.Add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(battle.scoreVal)));
-  look.Add(battle.curBullet);
-  look.Add(static_cast<std::uint64_t>(battle.blocksNeedCheckMerge.size()));
-  look.Add(static_cast<std::uint64_t>(scene.situation));
-  look.Add(scene.dialog);
-  for (const auto& row : battle.board) {
-    for (const BlockCtrl* cell : row) {
-      look.Add(cell);
-      look.Add(static_cast<std::uint64_t>(cell != nullptr ? cell->curNumber : 0));
+// The first cell, in the order the board is checked, that holds the piece.
+std::string FirstCellOf(const BattleCtrl& battle, const BlockCtrl& piece) {
+  for (int row = 0; row < BattleCtrl::MaxRowNum; ++row) {
+    for (int col = 0; col < BattleCtrl::ColNum; ++col) {
+      if (battle.board[row][col] == &piece) return CellName(row, col);
     }
   }
-  return look.hash();
+  return "no cell";
 }
 
 }  // namespace
@@ -137,26 +69,6 @@ std::optional<std::string> CheckTimeScale(const engine::World& world) {
          ShownDialogNames() + ")";
 }
 
-std::optional<std::string> StuckWatch::AfterFrame(const engine::World& world) {
-  const BattleCtrl* battle = BattleCtrl::Instance();
-  const Scene scene = ReadScene();
-  if (battle == nullptr || scene.situation == Situation::NoBattle) {
-    stillSeconds_ = 0;
-    return std::nullopt;
-  }
-  const std::uint64_t look = LookOf(*battle, scene);
-  if (look != lastLook_ || PlayerCanMoveOn(scene)) {
-    lastLook_ = look;
-    stillSeconds_ = 0;
-    return std::nullopt;
-  }
-  stillSeconds_ += world.time().unscaledDeltaTime;
-  if (stillSeconds_ < kStuckSeconds) return std::nullopt;
-  return std::string("the battle cannot move on: for ") + std::to_string(static_cast<int>(kStuckSeconds)) +
-         " s nothing changed and nothing a player can press goes on with the game (" +
-         SituationName(scene.situation) + ")";
-}
-
 std::optional<std::string> BattleInvariants::AfterFrame(const engine::World& world) {
   if (auto broken = CheckTimeScale(world)) return broken;
   const BattleCtrl* battle = BattleCtrl::Instance();
@@ -168,84 +80,38 @@ std::optional<std::string> BattleInvariants::AfterFrame(const engine::World& wor
   return stuck_.AfterFrame(world);
 }
 
-std::uint64_t BattleInvariants::PrintOf(const PoolCtrl& pools) const {
-  Look look;
-  for (const auto& [type, pool] : pools.Dict().Pools()) {
-    look.Add(static_cast<std::uint64_t>(pool.Avaiables().size()));
-    for (const engine::GameObject* ready : pool.Avaiables()) look.Add(ready);
-    look.Add(static_cast<std::uint64_t>(pool.Useds().size()));
-    for (const engine::GameObject* used : pool.Useds()) look.Add(used);
-  }
-  return look.hash();
-}
-
-std::optional<std::string> BattleInvariants::CheckPools(const PoolCtrl& pools) {
-  // Ready objects are inactive: cheap, and something else than the pool can break it.
-  for (const auto& [type, pool] : pools.Dict().Pools()) {
-    for (const engine::GameObject* ready : pool.Avaiables()) {
-      if (ready->activeSelf()) {
-        return std::string("the ready ") + EntityTypeName(type) + " " + ready->name() +
-               " of its pool is active";
+std::optional<std::string> BattleInvariants::CheckBoard(const BattleCtrl& battle) {
+  const bool atRest = BoardAtRest(battle);
+  ++pass_;
+  // Rows and cells by range rather than by index: the soak runs this after every frame
+  // in a build that does not optimise, where each operator[] of an array is a call.
+  int row = 0;
+  for (const auto& cells : battle.board) {
+    int col = 0;
+    for (const BlockCtrl* piece : cells) {
+      if (piece != nullptr) {
+        if (auto broken = CheckPiece(battle, *piece, row, col, atRest)) return broken;
       }
+      ++col;
     }
+    ++row;
   }
-  const std::uint64_t print = PrintOf(pools);
-  if (&pools == checkedPools_ && print == checkedPrint_) return std::nullopt;
-  checkedPools_ = &pools;
-  checkedPrint_ = print;
-  return CheckPoolLists(pools);
-}
-
-std::optional<std::string> BattleInvariants::CheckPoolLists(const PoolCtrl& pools) {
-  handedOut_.clear();
-  for (const auto& [type, pool] : pools.Dict().Pools()) {
-    const auto& ready = pool.Avaiables();
-    const auto& used = pool.Useds();
-    handedOut_.insert(handedOut_.end(), used.begin(), used.end());
-    listed_.assign(ready.begin(), ready.end());
-    listed_.insert(listed_.end(), used.begin(), used.end());
-    std::sort(listed_.begin(), listed_.end());
-    const auto twice = std::adjacent_find(listed_.begin(), listed_.end());
-    if (twice == listed_.end()) continue;
-    checkedPools_ = nullptr;  // still broken at the next look
-    const bool isReady = std::find(ready.begin(), ready.end(), *twice) != ready.end();
-    const bool isUsed = std::find(used.begin(), used.end(), *twice) != used.end();
-    return std::string("the ") + EntityTypeName(type) + " " + (*twice)->name() +
-           " is listed twice by its pool" +
-           (isReady && isUsed ? ": both handed out and ready" : (isReady ? " as ready" : " as handed out"));
-  }
-  std::sort(handedOut_.begin(), handedOut_.end());
   return std::nullopt;
 }
 
-std::optional<std::string> BattleInvariants::CheckBoard(const BattleCtrl& battle) {
-  const bool atRest = BoardAtRest(battle);
-  std::array<Placed, BattleCtrl::MaxRowNum * BattleCtrl::ColNum> placed{};
-  std::size_t count = 0;
-  for (int row = 0; row < BattleCtrl::MaxRowNum; ++row) {
-    for (int col = 0; col < BattleCtrl::ColNum; ++col) {
-      const BlockCtrl* piece = battle.board[row][col];
-      if (piece == nullptr) continue;
-      // Words only for what broke: the check itself builds no text.
-      auto broken = [&](const char* why) { return PieceName(*piece) + " in " + CellName(row, col) + why; };
-      const engine::GameObject& object = piece->gameObject();
-      if (!object.activeInHierarchy() || object.isBeingDestroyed()) return broken(" is not active");
-      if (object.parent() != battle.boardTrans) return broken(" does not hang from the board");
-      if (piece == battle.curBullet) return broken(" is also the launcher's bullet");
-      if (!std::binary_search(handedOut_.begin(), handedOut_.end(), &object)) {
-        return broken(" is not handed out by its pool");
-      }
-      for (std::size_t i = 0; i < count; ++i) {
-        if (placed[i].piece == piece) {
-          return broken((" is also in " + CellName(placed[i].row, placed[i].col)).c_str());
-        }
-      }
-      placed[count++] = {piece, row, col};
-      if (atRest) {
-        if (auto misplaced = CheckRest(battle, *piece, row, col)) return misplaced;
-      }
-    }
+std::optional<std::string> BattleInvariants::CheckPiece(const BattleCtrl& battle, const BlockCtrl& piece,
+                                                        int row, int col, bool atRest) {
+  const engine::GameObject& object = piece.gameObject();
+  if (!object.activeInHierarchy() || object.isBeingDestroyed()) {
+    return Misplaced(piece, row, col, " is not active");
   }
+  if (object.parent() != battle.boardTrans) {
+    return Misplaced(piece, row, col, " does not hang from the board");
+  }
+  if (&piece == battle.curBullet) return Misplaced(piece, row, col, " is also the launcher's bullet");
+  if (!pools_.HandedOut(object)) return Misplaced(piece, row, col, " is not handed out by its pool");
+  if (!MeetOnce(object)) return Misplaced(piece, row, col, " is also in " + FirstCellOf(battle, piece));
+  if (atRest) return CheckRest(battle, piece, row, col);
   return std::nullopt;
 }
 

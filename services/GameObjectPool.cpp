@@ -11,6 +11,9 @@
 GameObjectPool::GameObjectPool(EntityType entityType_, const engine::GameObject& prefObj_, int avaiableCount,
                                engine::GameObject* defParent_)
     : prefObj(&prefObj_), entityType(entityType_), defParent(defParent_) {
+  const auto count = static_cast<std::size_t>(std::max(avaiableCount, 0));
+  avaiables.reserve(count);
+  useds.reserve(count);
   for (int i = 0; i < avaiableCount; ++i) CreateAvaiableObject();
 }
 
@@ -26,6 +29,7 @@ engine::GameObject* GameObjectPool::GetObject() {
   // object cannot be handed this one a second time.
   avaiables.pop_back();
   useds.push_back(obj);
+  changes.Note(*obj);
   obj->SetActive(true);
   return obj;
 }
@@ -38,8 +42,11 @@ void GameObjectPool::ReleaseObject(engine::GameObject& obj) {
     // A second give-back would list it twice and later hand it to two users.
     engine::Log::Warning("Object Is Already In Pool");
     return;
+  } else {
+    KeepRoom();  // a marked object the pool never made joins it
   }
   avaiables.push_back(&obj);
+  changes.Note(obj);
   obj.SetActive(false);
 }
 
@@ -61,7 +68,18 @@ void GameObjectPool::CreateAvaiableObject() {
   if (marker == nullptr) marker = &copy.AddComponent<PoolEntityCtrl>();
   marker->SetEntityType(entityType);
   if (defParent != nullptr) copy.SetParent(defParent, true);
+  KeepRoom();
   avaiables.push_back(&copy);
+  changes.Note(copy);
+}
+
+void GameObjectPool::KeepRoom() {
+  // Before a copy joins: room for all of them in either list, grown by doubling.
+  const std::size_t all = avaiables.size() + useds.size() + 1;
+  if (avaiables.capacity() >= all && useds.capacity() >= all) return;
+  const std::size_t room = std::max<std::size_t>(all, 2 * avaiables.capacity());
+  avaiables.reserve(room);
+  useds.reserve(room);
 }
 
 bool GameObjectPool::IsReady(const engine::GameObject& obj) const {

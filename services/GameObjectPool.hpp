@@ -1,11 +1,13 @@
 #pragma once
 // One pool: copies of a template, each either ready (inactive, in avaiables) or handed
 // out (in useds, in hand-out order). The pool only grows: it never destroys a copy;
-// the copies are screen objects and go with the screen.
+// the copies are screen objects and go with the screen. The lists keep room for every
+// copy, so handing out and taking back allocate nothing once the pool stops growing.
 
-#include <list>
+#include <vector>
 
 #include "services/EntityType.hpp"
+#include "services/GameObjectPoolChanges.hpp"
 
 namespace engine {
 class GameObject;
@@ -27,20 +29,26 @@ class GameObjectPool {
   void ReleaseObject(engine::GameObject& obj);
   int GetAvaiableCount() const { return static_cast<int>(avaiables.size()); }
   // Read-only views for checks: the ready copies and those handed out.
-  const std::list<engine::GameObject*>& Avaiables() const { return avaiables; }
-  const std::list<engine::GameObject*>& Useds() const { return useds; }
+  const std::vector<engine::GameObject*>& Avaiables() const { return avaiables; }
+  const std::vector<engine::GameObject*>& Useds() const { return useds; }
   EntityType GetEntityType() const { return entityType; }
+  // Every change of the lists, by mark, with the latest ones and the objects they moved.
+  const GameObjectPoolChanges& Changes() const { return changes; }
   // One diagnostic line: a sample object's name and the used and ready counts.
   void LogTest() const;
 
  private:
   void CreateAvaiableObject();
+  void KeepRoom();
   int TotalCount() const { return static_cast<int>(avaiables.size() + useds.size()); }
   bool IsReady(const engine::GameObject& obj) const;
+  // Tests of the checks that watch pools break the lists with it, behind the pool's back.
+  friend struct GameObjectPoolTamper;
 
   const engine::GameObject* prefObj;
   EntityType entityType;
   engine::GameObject* defParent;
-  std::list<engine::GameObject*> avaiables;  // the back is the next one handed out
-  std::list<engine::GameObject*> useds;
+  std::vector<engine::GameObject*> avaiables;  // the back is the next one handed out
+  std::vector<engine::GameObject*> useds;
+  GameObjectPoolChanges changes;
 };

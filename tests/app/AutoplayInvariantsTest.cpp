@@ -1,18 +1,36 @@
 // The battle's invariants on a real battle broken by hand, one way at a time, and left
 // whole where a shot or a dialog explains what looks odd.
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/AutoplayInvariants.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
 #include "menus/LevelManager.hpp"
 #include "services/PoolCtrl.hpp"
+#include "services/PoolEntityCtrl.hpp"
 #include "tests/app/AutoplayTestSupport.hpp"
+#include "tests/support/AllocationCounter.hpp"
+
+// Edits a pool's lists by hand, behind its back: the pool's mark does not move, as it
+// would not for code that bypassed the pool's calls.
+struct GameObjectPoolTamper {
+  static std::vector<engine::GameObject*>& Ready(const GameObjectPool& pool) {
+    return const_cast<GameObjectPool&>(pool).avaiables;
+  }
+  static std::vector<engine::GameObject*>& HandedOut(const GameObjectPool& pool) {
+    return const_cast<GameObjectPool&>(pool).useds;
+  }
+};
 
 namespace {
+
+using app::PoolWatch;
 
 class AutoplayInvariantsTest : public AutoplayBattleTest {
  protected:
@@ -35,15 +53,36 @@ class AutoplayInvariantsTest : public AutoplayBattleTest {
     return std::nullopt;
   }
 
-  engine::GameObject& CellObject(int row, int col) { return battle().board[row][col]->gameObject(); }
-  engine::GameObject& ReadyBlock() {
-    return *PoolCtrl::Instance()->Dict().Pools().at(EntityType::Block).Avaiables().back();
+  // `count` frames with nobody playing, each checked; the first thing that broke.
+  std::optional<std::string> RunCheckedFrames(int count) {
+    for (int frame = 0; frame < count; ++frame) {
+      host().Frame();
+      if (auto broken = Check()) return broken;
+    }
+    return std::nullopt;
   }
+
+  // A block on the board in cell 0,0, checked once and then for `idle` frames more,
+  // so that the next check is the (idle + 2)th of this watch.
+  void SettleWithABlock(int idle) {
+    Place(0, 0, 8);
+    ASSERT_EQ(Check(), std::nullopt) << "before";
+    ASSERT_EQ(RunCheckedFrames(idle), std::nullopt) << "before";
+  }
+
+  static const GameObjectPool& Pool(EntityType type) { return PoolCtrl::Instance()->Dict().Pools().at(type); }
+  engine::GameObject& CellObject(int row, int col) { return battle().board[row][col]->gameObject(); }
+  engine::GameObject& ReadyBlock() { return *Pool(EntityType::Block).Avaiables().back(); }
 
   app::BattleInvariants invariants;
 };
 
-TEST_F(AutoplayInvariantsTest, EachWayOfBreakingTheBoardOrThePoolsIsNamed) {
+// How many checks after the first the break comes: at once, in the middle, and just
+// before the next whole walk of the pools; and at the walk itself.
+const int kIdleBeforeTheBreak[] = {0, PoolWatch::kWalkEvery / 2, PoolWatch::kWalkEvery - 2,
+                                   PoolWatch::kWalkEvery - 1};
+
+TEST_F(AutoplayInvariantsTest, EachWayOfBreakingTheBoardOrThePoolsIsNamedInTheFrameItBreaks) {
   struct Case {
     const char* name;
     std::function<void()> breakIt;
@@ -83,20 +122,101 @@ TEST_F(AutoplayInvariantsTest, EachWayOfBreakingTheBoardOrThePoolsIsNamed) {
        },
        "block 8 in cell 1,0 is not handed out by its pool"},
       {"a ready block of its pool shown", [this] { ReadyBlock().SetActive(true); }, "the ready Block "},
+      {"a digit of the board's block given back as a block",
+       [] {
+         engine::GameObject& digit = *Pool(EntityType::Digit).Useds().back();
+         digit.GetComponent<PoolEntityCtrl>()->SetEntityType(EntityType::Block);
+         PoolCtrl::Instance()->ReleaseObject(&digit);
+       },
+       "is listed by two pools: ready in the Block pool and handed out by the Digit pool"},
   };
-  for (const Case& c : cases) {
-    SetUp();
-    Place(0, 0, 8);
-    ASSERT_EQ(Check(), std::nullopt) << c.name << ": before";
-    c.breakIt();
-    const std::optional<std::string> broken = Check();
-    if (c.says == nullptr) {
-      EXPECT_EQ(broken, std::nullopt) << c.name;
-    } else {
-      ASSERT_TRUE(broken.has_value()) << c.name;
-      EXPECT_NE(broken->find(c.says), std::string::npos) << c.name << ": " << *broken;
+  for (const int idle : kIdleBeforeTheBreak) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + ", after " + std::to_string(idle) + " quiet frames");
+      SetUp();
+      SettleWithABlock(idle);
+      c.breakIt();
+      const std::optional<std::string> broken = Check();
+      if (c.says == nullptr) {
+        EXPECT_EQ(broken, std::nullopt);
+        continue;
+      }
+      ASSERT_TRUE(broken.has_value());
+      EXPECT_NE(broken->find(c.says), std::string::npos) << *broken;
+      EXPECT_EQ(Check(), broken) << "still broken at the next check";
     }
   }
+}
+
+TEST_F(AutoplayInvariantsTest, AChangeBehindAPoolsBackIsFoundByTheNextWholeWalk) {
+  struct Case {
+    const char* name;
+    std::function<void()> breakIt;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"a ready block listed as handed out too",
+       [this] { GameObjectPoolTamper::HandedOut(Pool(EntityType::Block)).push_back(&ReadyBlock()); },
+       " is listed twice by its pool: both handed out and ready"},
+      {"a block of the board listed as ready too",
+       [this] { GameObjectPoolTamper::Ready(Pool(EntityType::Block)).push_back(&CellObject(0, 0)); },
+       "the ready Block Block of its pool is active"},
+      {"a block of the board listed as handed out twice",
+       [this] { GameObjectPoolTamper::HandedOut(Pool(EntityType::Block)).push_back(&CellObject(0, 0)); },
+       " is listed twice by its pool as handed out"},
+      {"a block of the board struck off the handed-out list",
+       [this] {
+         auto& handedOut = GameObjectPoolTamper::HandedOut(Pool(EntityType::Block));
+         handedOut.erase(std::find(handedOut.begin(), handedOut.end(), &CellObject(0, 0)));
+       },
+       "block 8 in cell 0,0 is not handed out by its pool"},
+      {"a ready block switched on under a hidden parent",
+       [this] {
+         engine::GameObject& hidden = host().world().CreateObject("hidden");
+         hidden.SetActive(false);
+         ReadyBlock().SetParent(&hidden);
+         ReadyBlock().SetActive(true);
+       },
+       "the ready Block "},
+      {"a ready block switched on with its marker disabled",
+       [this] {
+         ReadyBlock().GetComponent<PoolEntityCtrl>()->SetEnabled(false);
+         ReadyBlock().SetActive(true);
+       },
+       "the ready Block "},
+  };
+  for (const int idle : kIdleBeforeTheBreak) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + ", after " + std::to_string(idle) + " quiet frames");
+      SetUp();
+      SettleWithABlock(idle);
+      c.breakIt();
+      const std::optional<std::string> broken = RunCheckedFrames(PoolWatch::kWalkEvery);
+      ASSERT_TRUE(broken.has_value()) << "not found within " << PoolWatch::kWalkEvery << " frames";
+      EXPECT_NE(broken->find(c.says), std::string::npos) << *broken;
+    }
+  }
+}
+
+TEST_F(AutoplayInvariantsTest, CheckingAFrameAllocatesNothingOnceWarmedUp) {
+  constexpr int kWarmFrames = 600;
+  long allocations = 0;
+  int poolFrames = 0;  // counted frames in which a pool changed
+  for (int frame = 0; frame < 3000; ++frame) {
+    const std::uint64_t marks =
+        Pool(EntityType::Block).Changes().LastMark() + Pool(EntityType::Digit).Changes().LastMark();
+    player.BeforeFrame(host().world());
+    host().Frame();
+    const testing_support::AllocationCounter counter;
+    ASSERT_EQ(Check(), std::nullopt) << "frame " << frame;
+    if (frame < kWarmFrames) continue;
+    allocations += counter.Count();
+    poolFrames +=
+        marks != Pool(EntityType::Block).Changes().LastMark() + Pool(EntityType::Digit).Changes().LastMark();
+  }
+  // Shots, merges and new numbers: blocks and digits come and go.
+  ASSERT_GT(poolFrames, 20);
+  EXPECT_EQ(allocations, 0);
 }
 
 TEST_F(AutoplayInvariantsTest, TheTimeScaleIsZeroOnlyUnderThePauseDialogOrTheLevelPanel) {

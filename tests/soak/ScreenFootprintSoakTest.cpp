@@ -1,7 +1,8 @@
 // Many games in one process: whatever a battle screen makes must go with it. At the
 // first frame of a battle screen the game holds the same objects, components, tweens,
 // routines, pooled objects, listeners and recordings after forty games as after
-// twenty, and about the same heap. Slow: labelled "soak".
+// twenty, and about the same heap. Every frame is checked as `--games` checks it.
+// Slow: labelled "soak".
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 
 #include "app/Autoplay.hpp"
 #include "app/AutoplayFootprint.hpp"
+#include "app/AutoplayInvariants.hpp"
 #include "app/AutoplayReport.hpp"
 #include "board/BattleCtrl.hpp"
 #include "engine/core/GameObject.hpp"
@@ -30,26 +32,36 @@ struct Held {
 class ScreenFootprintSoakTest : public ::testing::Test {
  protected:
   // Plays until the battle screen of game `number` has run its first frame and says
-  // what the game holds then. A failure of the player ends the test with its report.
+  // what the game holds then. A failure of the player or a broken invariant ends the
+  // test with its report.
   Held PlayToTheStartOfGame(int number) {
-    engine::HeadlessHost& host = *game_.host;
     engine::ObjectHandle screen = Screen();
     for (std::int64_t frame = 0; frame < app::kAutoplayStuckFrames * number; ++frame) {
-      player_.BeforeFrame(host.world());
-      if (player_.failure()) {
-        ADD_FAILURE() << Report();
-        return {};
-      }
-      host.Frame();
+      if (!PlayFrame()) return {};
       if (Screen() == screen) continue;
       screen = Screen();
       if (player_.gameNumber() < number) continue;
-      player_.BeforeFrame(host.world());
-      host.Frame();
-      return {app::MeasureFootprint(host), testing_support::HeapBytesInUse()};
+      if (!PlayFrame()) return {};
+      return {app::MeasureFootprint(*game_.host), testing_support::HeapBytesInUse()};
     }
     ADD_FAILURE() << "game " << number << " never began";
     return {};
+  }
+
+  // One frame with the player, checked; false after a failure, which it reports.
+  bool PlayFrame() {
+    engine::World& world = game_.host->world();
+    player_.BeforeFrame(world);
+    if (player_.failure()) {
+      ADD_FAILURE() << Report("froze", *player_.failure());
+      return false;
+    }
+    game_.host->Frame();
+    if (auto broken = invariants_.AfterFrame(world)) {
+      ADD_FAILURE() << Report("broke an invariant", *broken);
+      return false;
+    }
+    return true;
   }
 
   static engine::ObjectHandle Screen() {
@@ -57,13 +69,13 @@ class ScreenFootprintSoakTest : public ::testing::Test {
     return battle != nullptr ? battle->gameObject().handle() : engine::ObjectHandle{};
   }
 
-  std::string Report() const {
+  std::string Report(const char* verb, const std::string& what) const {
     app::FailureReport report;
     report.game = player_.gameNumber();
     report.frame = game_.host->world().time().frameCount;
     report.seed = kSeed;
-    report.verb = "froze";
-    report.what = player_.failure().value_or("");
+    report.verb = verb;
+    report.what = what;
     std::ostringstream out;
     app::PrintFailure(out, report, game_.host->world(), player_.journal());
     return out.str();
@@ -71,6 +83,7 @@ class ScreenFootprintSoakTest : public ::testing::Test {
 
   app::HeadlessGame game_ = app::BootHeadlessGame(kSeed);
   app::AutoplayPlayer player_;
+  app::BattleInvariants invariants_;
 };
 
 TEST_F(ScreenFootprintSoakTest, WhatABattleScreenMakesGoesWithIt) {
