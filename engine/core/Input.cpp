@@ -7,12 +7,17 @@ namespace engine {
 void InputState::BeginFrame() {
   down_ = up_ = cancelled_ = back_ = false;
   for (const Event& event : queue_) {
+    const bool holder = held_ && event.pointer == holder_;
     switch (event.kind) {
       case EventKind::Down:
+        if (held_) break;  // another finger while one holds the press
         down_ = held_ = true;
+        holder_ = event.pointer;
         position_ = event.position;
         break;
       case EventKind::Up:
+        // Only the finger that pressed; with nothing held, the one that held last.
+        if (held_ ? !holder : event.pointer != holder_) break;
         up_ = true;
         held_ = false;
         position_ = event.position;
@@ -21,7 +26,10 @@ void InputState::BeginFrame() {
         cancelled_ = cancelled_ || held_;
         held_ = false;
         break;
-      case EventKind::Move: position_ = event.position; break;
+      case EventKind::Move:
+        if (held_ && !holder) break;
+        position_ = event.position;
+        break;
       case EventKind::Back: back_ = true; break;
     }
   }

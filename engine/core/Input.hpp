@@ -1,7 +1,13 @@
 #pragma once
 // Pointer and back key. Mouse and touch are one pointer. The host queues events
 // between frames; at the start of each frame the world samples them, so within a
-// frame every reader sees the same state:
+// frame every reader sees the same state. Each event names the pointer it comes from
+// (the mouse, or one finger of several): the pointer that goes down first holds the
+// press until it goes up or is cancelled, and meanwhile the others are not heard at all
+// (their presses, moves and lifts), so a second finger neither moves the first one's
+// drag nor releases it. A lift is heard only from the pointer holding the press or,
+// with nothing held, from the one that held it last (a host drops the lift of a
+// cancelled finger itself). What a frame sees:
 //   pointer down/up this frame: at least one such event arrived since the last frame
 //   pointer held: the pointer was down after the last event of the batch
 //   pointer cancelled this frame: a cancel ended a held pointer in the batch. The system
@@ -13,22 +19,35 @@
 //   position: the last position reported (screen pixels, origin bottom-left, y up)
 //   back key: the back key (Escape on the desktop, the device back button) was pressed
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.hpp"
 
 namespace engine {
 
+// Which mouse or finger an event comes from; a host with a single pointer uses the
+// default one.
+using PointerId = std::int64_t;
+inline constexpr PointerId kDefaultPointer = 0;
+
 class InputState {
  public:
   InputState() { queue_.reserve(16); }
   // --- host side
-  void QueuePointerDown(Vec2 screen) { queue_.push_back({EventKind::Down, screen}); }
-  void QueuePointerMove(Vec2 screen) { queue_.push_back({EventKind::Move, screen}); }
-  void QueuePointerUp(Vec2 screen) { queue_.push_back({EventKind::Up, screen}); }
-  // Ends a held pointer without a release; the position stays where it was.
-  void QueuePointerCancel() { queue_.push_back({EventKind::Cancel, {}}); }
-  void QueueBackKey() { queue_.push_back({EventKind::Back, {}}); }
+  void QueuePointerDown(Vec2 screen, PointerId pointer = kDefaultPointer) {
+    queue_.push_back({EventKind::Down, screen, pointer});
+  }
+  void QueuePointerMove(Vec2 screen, PointerId pointer = kDefaultPointer) {
+    queue_.push_back({EventKind::Move, screen, pointer});
+  }
+  void QueuePointerUp(Vec2 screen, PointerId pointer = kDefaultPointer) {
+    queue_.push_back({EventKind::Up, screen, pointer});
+  }
+  // Ends a held pointer without a release, whichever holds it (the system takes every
+  // touch at once); the position stays where it was.
+  void QueuePointerCancel() { queue_.push_back({EventKind::Cancel, {}, kDefaultPointer}); }
+  void QueueBackKey() { queue_.push_back({EventKind::Back, {}, kDefaultPointer}); }
   void BeginFrame();
 
   // --- game side
@@ -46,10 +65,12 @@ class InputState {
   struct Event {
     EventKind kind;
     Vec2 position;
+    PointerId pointer;
   };
   std::vector<Event> queue_;
   bool down_ = false, up_ = false, held_ = false, cancelled_ = false, back_ = false;
   Vec2 position_;
+  PointerId holder_ = kDefaultPointer;  // holds the press, or held it last
 };
 
 // Reads the input of the world in use.

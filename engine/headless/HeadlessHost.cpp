@@ -112,18 +112,18 @@ void HeadlessHost::RunFor(double seconds) {
   } while (hostTime_ < end);
 }
 
-void HeadlessHost::PointerDown(Vec2 screen) {
-  world_.input().QueuePointerDown(screen);
+void HeadlessHost::PointerDown(Vec2 screen, PointerId pointer) {
+  world_.input().QueuePointerDown(screen, pointer);
   Frame();
 }
 
-void HeadlessHost::PointerMove(Vec2 screen) {
-  world_.input().QueuePointerMove(screen);
+void HeadlessHost::PointerMove(Vec2 screen, PointerId pointer) {
+  world_.input().QueuePointerMove(screen, pointer);
   Frame();
 }
 
-void HeadlessHost::PointerUp(Vec2 screen) {
-  world_.input().QueuePointerUp(screen);
+void HeadlessHost::PointerUp(Vec2 screen, PointerId pointer) {
+  world_.input().QueuePointerUp(screen, pointer);
   Frame();
 }
 

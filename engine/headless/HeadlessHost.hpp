@@ -104,10 +104,11 @@ class HeadlessHost {
   // while an advertisement covers the app).
   double hostTime() const { return hostTime_; }
 
-  // --- input, screen pixels (origin bottom-left); each runs one frame
-  void PointerDown(Vec2 screen);
-  void PointerMove(Vec2 screen);
-  void PointerUp(Vec2 screen);
+  // --- input, screen pixels (origin bottom-left); each runs one frame. `pointer` tells
+  // the fingers of a touch screen apart; the mouse, or a single finger, is the default.
+  void PointerDown(Vec2 screen, PointerId pointer = kDefaultPointer);
+  void PointerMove(Vec2 screen, PointerId pointer = kDefaultPointer);
+  void PointerUp(Vec2 screen, PointerId pointer = kDefaultPointer);
   void PointerCancel();   // the system takes the held pointer away: no release
   void Tap(Vec2 screen);  // down in one frame, up in the next
   void BackKey();

@@ -27,7 +27,7 @@ bool SdlInput::Handle(const SDL_Event& event) {
 bool SdlInput::HandleMouse(const SDL_Event& event) {
   if (event.type == SDL_MOUSEMOTION) {
     if (event.motion.which == SDL_TOUCH_MOUSEID || finger_) return true;
-    Move(FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+    Move(FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)), kMousePointer);
     return true;
   }
   const SDL_MouseButtonEvent& button = event.button;
@@ -35,10 +35,10 @@ bool SdlInput::HandleMouse(const SDL_Event& event) {
   const Vec2 at = FromWindow(static_cast<float>(button.x), static_cast<float>(button.y));
   if (event.type == SDL_MOUSEBUTTONDOWN && !mouseHeld_) {
     mouseHeld_ = true;
-    Down(at);
+    Down(at, kMousePointer);
   } else if (event.type == SDL_MOUSEBUTTONUP && mouseHeld_) {
     mouseHeld_ = false;
-    Up(at);
+    Up(at, kMousePointer);
   }
   return true;
 }
@@ -49,26 +49,26 @@ bool SdlInput::HandleFinger(const SDL_Event& event) {
   if (event.type == SDL_FINGERDOWN) {
     if (finger_ || mouseHeld_) return true;  // a second finger does not steal the pointer
     finger_ = touch.fingerId;
-    Down(at);
+    Down(at, touch.fingerId);
   } else if (finger_ && *finger_ == touch.fingerId) {
     if (event.type == SDL_FINGERMOTION) {
-      Move(at);
+      Move(at, touch.fingerId);
     } else {
       finger_.reset();
-      Up(at);
+      Up(at, touch.fingerId);
     }
   }
   return true;
 }
 
-void SdlInput::Down(Vec2 game) {
+void SdlInput::Down(Vec2 game, PointerId pointer) {
   pendingMove_.reset();  // the press reports the position itself
-  input_.QueuePointerDown(game);
+  input_.QueuePointerDown(game, pointer);
 }
 
-void SdlInput::Up(Vec2 game) {
+void SdlInput::Up(Vec2 game, PointerId pointer) {
   pendingMove_.reset();
-  input_.QueuePointerUp(game);
+  input_.QueuePointerUp(game, pointer);
 }
 
 void SdlInput::Cancel() {
@@ -81,7 +81,7 @@ void SdlInput::Cancel() {
 
 void SdlInput::FlushMoves() {
   if (!pendingMove_) return;
-  input_.QueuePointerMove(*pendingMove_);
+  input_.QueuePointerMove(pendingMove_->at, pendingMove_->pointer);
   pendingMove_.reset();
 }
 

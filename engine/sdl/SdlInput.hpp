@@ -2,7 +2,9 @@
 // Turns SDL's input events into the engine's one pointer and back key. Mouse and touch
 // are the same pointer: the first finger down drives it until it lifts, and mouse
 // events SDL makes up from touches (which = SDL_TOUCH_MOUSEID) are skipped, since the
-// finger itself is already heard. Only the left mouse button presses.
+// finger itself is already heard. Only the left mouse button presses. Each event goes
+// on with the identity of its finger (or the mouse's), so the engine keeps the same
+// holder.
 //
 // Positions end up in game pixels (origin bottom-left, y up) of the game area. Mouse
 // events come in window coordinates, which on a high-density display are fewer than
@@ -46,9 +48,17 @@ class SdlInput {
   void Cancel();
 
  private:
-  void Down(Vec2 game);
-  void Move(Vec2 game) { pendingMove_ = game; }
-  void Up(Vec2 game);
+  // Fingers keep SDL's ids, which count up from 0 on the platforms we run on; the
+  // mouse takes one below them. A finger and the mouse never hold the press together.
+  static constexpr PointerId kMousePointer = -1;
+  struct PendingMove {
+    Vec2 at;
+    PointerId pointer;
+  };
+
+  void Down(Vec2 game, PointerId pointer);
+  void Move(Vec2 game, PointerId pointer) { pendingMove_ = PendingMove{game, pointer}; }
+  void Up(Vec2 game, PointerId pointer);
   bool HandleMouse(const SDL_Event& event);
   bool HandleFinger(const SDL_Event& event);
   Vec2 FromWindow(float x, float y) const;
@@ -56,7 +66,7 @@ class SdlInput {
 
   InputState& input_;
   OutputGeometry geometry_;
-  std::optional<Vec2> pendingMove_;
+  std::optional<PendingMove> pendingMove_;
   std::optional<SDL_FingerID> finger_;  // the finger driving the pointer
   bool mouseHeld_ = false;
 };

@@ -75,4 +75,65 @@ TEST(InputStateTest, ACancelKeepsThePointerWhereItWas) {
   EXPECT_EQ(input.pointerPosition().y, 70);
 }
 
+// Events of several fingers, as a touch screen sends them: the first one down holds the
+// press and is the only one heard until it lifts or the press is cancelled.
+TEST(InputStateTest, ThePointerThatWentDownFirstHoldsThePressUntilItLifts) {
+  enum class Kind { Down, Move, Up, Cancel };
+  struct Event {
+    Kind kind;
+    engine::PointerId pointer;
+    float x;
+  };
+  struct Frame {
+    std::vector<Event> events;
+    Seen seen;
+    float x;  // the position the frame reports
+  };
+  struct Case {
+    std::string name;
+    std::vector<Frame> frames;
+  };
+  const Case cases[] = {
+      {"a second finger down, moving and up while the first holds",
+       {{{{Kind::Down, 1, 10}}, {true, false, true, false}, 10},
+        {{{Kind::Down, 2, 20}}, {false, false, true, false}, 10},
+        {{{Kind::Move, 2, 30}, {Kind::Move, 1, 15}}, {false, false, true, false}, 15},
+        {{{Kind::Up, 2, 30}}, {false, false, true, false}, 15},
+        {{{Kind::Up, 1, 16}}, {false, true, false, false}, 16}}},
+      {"the first lifts while the second is down: the second's lift means nothing",
+       {{{{Kind::Down, 1, 10}, {Kind::Down, 2, 20}}, {true, false, true, false}, 10},
+        {{{Kind::Up, 1, 11}}, {false, true, false, false}, 11},
+        {{{Kind::Up, 2, 20}}, {false, false, false, false}, 11}}},
+      {"after a cancel the second finger's lift means nothing",
+       {{{{Kind::Down, 1, 10}, {Kind::Down, 2, 20}}, {true, false, true, false}, 10},
+        {{{Kind::Cancel, 0, 0}, {Kind::Up, 2, 20}}, {false, false, false, true}, 10}}},
+      {"with nothing held another finger presses afresh",
+       {{{{Kind::Down, 1, 10}, {Kind::Up, 1, 10}}, {true, true, false, false}, 10},
+        {{{Kind::Down, 2, 20}}, {true, false, true, false}, 20},
+        {{{Kind::Down, 1, 30}, {Kind::Up, 1, 30}, {Kind::Up, 2, 21}}, {false, true, false, false}, 21}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::InputState input;
+    for (std::size_t f = 0; f < c.frames.size(); ++f) {
+      SCOPED_TRACE("frame " + std::to_string(f));
+      const Frame& frame = c.frames[f];
+      for (const Event& event : frame.events) {
+        switch (event.kind) {
+          case Kind::Down: input.QueuePointerDown({event.x, 1}, event.pointer); break;
+          case Kind::Move: input.QueuePointerMove({event.x, 1}, event.pointer); break;
+          case Kind::Up: input.QueuePointerUp({event.x, 1}, event.pointer); break;
+          case Kind::Cancel: input.QueuePointerCancel(); break;
+        }
+      }
+      input.BeginFrame();
+      EXPECT_EQ(input.pointerDown(), frame.seen.down);
+      EXPECT_EQ(input.pointerUp(), frame.seen.up);
+      EXPECT_EQ(input.pointerHeld(), frame.seen.held);
+      EXPECT_EQ(input.pointerCancelled(), frame.seen.cancelled);
+      EXPECT_EQ(input.pointerPosition().x, frame.x);
+    }
+  }
+}
+
 }  // namespace
