@@ -10,6 +10,17 @@ namespace {
 
 constexpr float kLowest = std::numeric_limits<std::int16_t>::min();
 constexpr float kHighest = std::numeric_limits<std::int16_t>::max();
+constexpr float kCeiling = VoiceMixer::kCeiling;
+// The voices are summed this many samples at a time: whole frames.
+constexpr std::size_t kPiece = 512;
+static_assert(kPiece % VoiceMixer::kChannels == 0);
+// What is left of the gain's distance from 1 after one frame: exp(-1 / n) for the n
+// frames of the time constant, which at well over a thousand frames is 1 - 1 / n.
+constexpr float kRecoveryPerFrame =
+    1.0f - 1.0f / (VoiceMixer::kRecoverySeconds * static_cast<float>(VoiceMixer::kFrameRate));
+// Close enough to 1 to be 1 (under a thousandth of a decibel); a float climbing by a
+// fraction of its distance would otherwise stop one step short of it.
+constexpr float kUnityFrom = 0.9999f;
 
 }  // namespace
 
@@ -35,19 +46,37 @@ void VoiceMixer::Stop(VoiceId voice) {
   }
 }
 
-void VoiceMixer::StopAll() { voices_.fill(Voice{}); }
+void VoiceMixer::StopAll() {
+  voices_.fill(Voice{});
+  gain_ = 1;
+}
 
 void VoiceMixer::Mix(std::int16_t* out, std::size_t sampleCount) {
-  // The voices are summed in floats a piece at a time and clipped once, so sounds that
-  // cancel out are not clipped on the way.
-  constexpr std::size_t kPiece = 512;
+  // The voices are summed in floats a piece at a time and limited once, so sounds that
+  // cancel out are not turned down on the way.
   std::array<float, kPiece> sum;
   for (std::size_t done = 0; done < sampleCount; done += kPiece) {
     const std::size_t length = std::min(kPiece, sampleCount - done);
     std::fill(sum.begin(), sum.begin() + static_cast<std::ptrdiff_t>(length), 0.0f);
     for (Voice& voice : voices_) AddVoice(voice, sum.data(), length);
-    for (std::size_t i = 0; i < length; ++i) {
-      out[done + i] = static_cast<std::int16_t>(std::lround(std::clamp(sum[i], kLowest, kHighest)));
+    Limit(sum.data(), out + done, length);
+  }
+}
+
+void VoiceMixer::Limit(const float* sum, std::int16_t* out, std::size_t length) {
+  // A piece holds whole frames but for the end of a buffer of an odd length.
+  for (std::size_t frame = 0; frame < length; frame += kChannels) {
+    const std::size_t end = std::min(frame + kChannels, length);
+    float peak = 0;
+    for (std::size_t i = frame; i < end; ++i) peak = std::max(peak, std::fabs(sum[i]));
+    if (peak * gain_ > kCeiling) gain_ = kCeiling / peak;
+    for (std::size_t i = frame; i < end; ++i) {
+      // The clamp only guards against rounding: the gain already holds the ceiling.
+      out[i] = static_cast<std::int16_t>(std::lround(std::clamp(sum[i] * gain_, kLowest, kHighest)));
+    }
+    if (gain_ < 1) {
+      gain_ = 1.0f - (1.0f - gain_) * kRecoveryPerFrame;
+      if (gain_ > kUnityFrom) gain_ = 1;
     }
   }
 }

@@ -1,6 +1,7 @@
 // The game's own mixer, fed a buffer at a time as SDL's audio thread would: sounds add
-// up at their volumes and clip at full scale, end by themselves, stop when told, and
-// give way oldest first when every voice is busy.
+// up at their volumes and a sum past the ceiling is held at it, end by themselves, stop
+// when told, and give way oldest first when every voice is busy. The limiter on the
+// game's real sounds is in VoiceMixerLimitTest.cpp.
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ std::vector<std::int16_t> MixOnce(VoiceMixer& mixer, std::size_t count) {
   return out;
 }
 
-TEST(VoiceMixerTest, SoundsAddUpAtTheirVolumesAndClipAtFullScale) {
+TEST(VoiceMixerTest, SoundsAddUpAtTheirVolumesAndAreHeldUnderTheCeiling) {
   const struct {
     const char* name;
     std::vector<std::pair<std::int16_t, float>> sounds;  // value, volume
@@ -34,9 +35,13 @@ TEST(VoiceMixerTest, SoundsAddUpAtTheirVolumesAndClipAtFullScale) {
       {"volume scales", {{1000, 0.25f}}, 250},
       {"volume is clamped to 0..1", {{1000, 3.0f}, {1000, -1.0f}}, 1000},
       {"two add up", {{1000, 1.0f}, {-300, 1.0f}}, 700},
-      {"clipped high", {{30000, 1.0f}, {30000, 1.0f}}, 32767},
-      {"clipped low", {{-30000, 1.0f}, {-30000, 1.0f}}, -32768},
-      {"clipped once, after the sum", {{30000, 1.0f}, {30000, 1.0f}, {-30000, 1.0f}}, 30000},
+      {"at the ceiling", {{VoiceMixer::kCeiling, 1.0f}}, VoiceMixer::kCeiling},
+      {"held at the ceiling", {{30000, 1.0f}, {30000, 1.0f}}, VoiceMixer::kCeiling},
+      {"held at the ceiling below",
+       {{-30000, 1.0f}, {-30000, 1.0f}},
+       static_cast<std::int16_t>(-VoiceMixer::kCeiling)},
+      {"one voice over the ceiling", {{32767, 1.0f}}, VoiceMixer::kCeiling},
+      {"limited once, after the sum", {{20000, 1.0f}, {20000, 1.0f}, {-20000, 1.0f}}, 20000},
   };
   for (const auto& c : cases) {
     VoiceMixer mixer;
