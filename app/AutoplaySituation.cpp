@@ -36,7 +36,8 @@ std::array<std::pair<Situation, engine::GameObject*>, 8> DialogsTopFirst(const B
   }};
 }
 
-// The burst plays from the level-up until its panel shows, 1.5 s later.
+// The burst plays for 1.5 s from the level-up; the panel shows then, or once the shot's
+// merges are over.
 bool LevelPanelComing() {
   const LevelManager* levels = LevelManager::instance;
   return levels != nullptr && Showing(levels->lvlEffectObj);

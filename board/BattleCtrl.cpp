@@ -319,11 +319,18 @@ bool BattleCtrl::AnyDialogShows() const {
   return finalPanel || PauseDialogShows() || BackKeyDialogShows();
 }
 
-bool BattleCtrl::CanLevelPanelPause() const {
+bool BattleCtrl::InPlayUncovered() const {
   const bool inPlay = curGameState == GameSate::WaittingStart || curGameState == GameSate::WaittingInput ||
                       curGameState == GameSate::ProcessingInput;
   return inPlay && !LevelPanelShows() && !AnyDialogShows();
 }
+
+bool BattleCtrl::ChainSettled() const {
+  return curGameState != GameSate::ProcessingInput && pendingMergeMoves_ == 0 && pendingShiftRises_ == 0 &&
+         blocksNeedCheckMerge.empty();
+}
+
+bool BattleCtrl::CanLevelPanelPause() const { return InPlayUncovered() && ChainSettled(); }
 
 void BattleCtrl::OnClickPause() {
   // Pausing again, or under the level panel, would make resuming bring back the pause.
@@ -358,8 +365,8 @@ void BattleCtrl::LevelComplete() {
 void BattleCtrl::OnLevelClickResume() {
   LevelManager& levels = *LevelManager::instance;
   if (!levels.isDouble) {
+    // Paid while the panel still shows: the counter takes the new balance at once.
     coinReward::instance->ChangeBalance(LevelCoins);
-    if (levels.coinTxt != nullptr) levels.coinTxt->SetText(std::to_string(Setting::GetCoin()));
   }
   AdsShow::instance->ShowInterstitial("interstitial_newlvl");
   curGameState = prevGameState;
@@ -404,10 +411,10 @@ int BattleCtrl::HighestOnBoard() const {
   return highest;
 }
 
-// Before the start tap the board stands still; otherwise it moves whenever the level
-// panel could pause it.
+// Before the start tap the board stands still; otherwise it moves whenever nothing
+// covers it, through a shot's merges too.
 bool BattleCtrl::IsBoardMoving() const {
-  return curGameState != GameSate::WaittingStart && CanLevelPanelPause();
+  return curGameState != GameSate::WaittingStart && InPlayUncovered();
 }
 
 void BattleCtrl::OnApplicationQuit() { SaveGameData(); }

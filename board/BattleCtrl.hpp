@@ -145,9 +145,10 @@ class BattleCtrl : public engine::Cloneable<BattleCtrl> {
   void LevelComplete();
   void OnLevelClickResume();
   // The level panel may pause only a battle in play: waiting for the start tap or a
-  // shot, or resolving one, with no dialog showing. Otherwise it waits (the pause
-  // dialog, a congratulation, the end of a game or another level panel would each have
-  // the panel bring back a state that is no longer the battle's).
+  // shot, with no dialog showing and no shot still flying or merging. Otherwise it waits
+  // (the pause dialog, a congratulation, the end of a game or another level panel would
+  // each have the panel bring back a state that is no longer the battle's, and a chain
+  // stopped half-way would leave its blocks drawn over one another).
   bool CanLevelPanelPause() const;
   // The two that stop the game with a time scale of 0.
   bool PauseDialogShows() const;
@@ -223,6 +224,10 @@ class BattleCtrl : public engine::Cloneable<BattleCtrl> {
   bool BoostersPanelShows() const;
   void HoldPromptUnderBoosters();
   bool IsBoardMoving() const;  // in play with nothing over the board
+  // Waiting for the start tap or a shot, or resolving one, with nothing over the board.
+  bool InPlayUncovered() const;
+  // The last shot resolved: no longer processing it, no merge or rise of its chain under way.
+  bool ChainSettled() const;
   int HighestOnBoard() const;
   bool AnyDialogShows() const;
   // While the pause dialog or the level panel holds the battle, what the battle does

@@ -10,6 +10,7 @@
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "menus/LevelManager.hpp"
 #include "services/Setting.hpp"
 
 namespace {
@@ -154,10 +155,21 @@ void coinReward::ChangeBalance(int delta) {
 }
 
 void coinReward::CountDisplayFrom(int shown) {
-  engine::Tweens::To<int>([shown] { return shown; },
-                          [this](int value) { counter->SetText(std::to_string(value)); }, Setting::GetCoin(),
-                          kCountUpDuration)
-      .SetLink(counter->gameObject());
+  countUp_.Kill();
+  // A count-up would stand still under the level panel, which shows the balance itself.
+  if (LevelManager* levels = LevelManager::instance; levels != nullptr && levels->PanelShows()) {
+    levels->ShowBalance();
+    return;
+  }
+  countUp_ = engine::Tweens::To<int>([shown] { return shown; },
+                                     [this](int value) { counter->SetText(std::to_string(value)); },
+                                     Setting::GetCoin(), kCountUpDuration)
+                 .SetLink(counter->gameObject());
+}
+
+void coinReward::ShowBalance() {
+  countUp_.Kill();
+  counter->SetText(std::to_string(Setting::GetCoin()));
 }
 
 void coinReward::AnimateScore() {

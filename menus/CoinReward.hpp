@@ -8,6 +8,8 @@
 // their anchored positions onto the counter's rectangle. The counter, the pile and
 // every coin therefore carry a RectTransform, sit in one canvas, and the pile and its
 // parents are neither scaled nor turned.
+// The level panel stops the game's time and shows the balance too: while it is open the
+// counter shows every change at once, so the two never disagree.
 // This component must not sit on the pile or inside it: hiding the pile would end the
 // routine that adds the coins.
 
@@ -16,6 +18,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/core/Routine.hpp"
+#include "engine/tween/TweenHandle.hpp"
 #include "engine/ui/Text.hpp"
 
 namespace engine {
@@ -41,6 +44,8 @@ class coinReward : public engine::Cloneable<coinReward> {
   // Stores a change of the balance (a price is negative), then counts the display to
   // it: for coins spent and paid without the pile.
   void ChangeBalance(int delta);
+  // Shows the stored balance at once, ending a count-up on the way.
+  void ShowBalance();
 
   void RemapReferences(const engine::CloneMap& map) override;
 
@@ -69,4 +74,5 @@ class coinReward : public engine::Cloneable<coinReward> {
   int TakePendingCoins(int c);
   void PayPendingCoins();
   int pendingCoins_ = 0;
+  engine::TweenHandle countUp_;
 };

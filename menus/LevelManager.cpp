@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
 #include "engine/store/Prefs.hpp"
+#include "menus/CoinReward.hpp"
 #include "services/AudioCtrl.hpp"
 #include "services/MathUtil.hpp"
 #include "services/Setting.hpp"
@@ -101,20 +102,31 @@ void LevelManager::ShowDoubledReward() {
   if (doubleBtn != nullptr) doubleBtn->SetActive(false);
   if (resumeTxt != nullptr) resumeTxt->SetText(ResumeWithoutCoins);
   if (resumeCoin != nullptr) resumeCoin->SetActive(false);
+  ShowBalance();
+}
+
+bool LevelManager::PanelShows() const { return levelPanel != nullptr && levelPanel->activeInHierarchy(); }
+
+void LevelManager::ShowBalance() {
   if (coinTxt != nullptr) coinTxt->SetText(std::to_string(Setting::GetCoin()));
+  if (coinReward::instance != nullptr) coinReward::instance->ShowBalance();
 }
 
 engine::Routine LevelManager::Levels() {
   co_await engine::WaitForSeconds(LevelPanelDelay);
   lvlEffectObj->SetActive(false);
   // Over a pause, a dialog or the end of a game the panel waits its turn (it would bring
-  // back a state that is no longer the battle's); it opens once the game is in play.
+  // back a state that is no longer the battle's); it opens once the game is in play and
+  // the shot that filled the bar has merged all it will: stopping time mid-chain would
+  // leave blocks half-way onto one another under the panel.
   co_await engine::WaitUntil([] {
     const BattleCtrl* battle = BattleCtrl::Instance();
     return battle != nullptr && battle->CanLevelPanelPause();
   });
   OfferDoubledReward();
   levelPanel->SetActive(true);
+  // Coins paid since the level up (a streak, a coin cell) and a count-up on its way.
+  ShowBalance();
   // Remembers the battle's state and pauses it with time scale 0.
   BattleCtrl::Instance()->LevelComplete();
 }

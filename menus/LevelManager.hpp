@@ -1,9 +1,11 @@
 #pragma once
 // The level bar: every merge step adds a point; a full bar raises the level, plays an
-// effect and a sound, and 1.5 s later pauses the battle with the level panel, whose
-// resume button pays the level's coins (BattleCtrl::OnLevelClickResume). Level,
-// progress and the size of the next level persist across games: each is stored as it
-// changes (the progress also when the app goes to the background or quits).
+// effect and a sound, and 1.5 s later, once the shot's merges are over, pauses the
+// battle with the level panel, whose resume button pays the level's coins
+// (BattleCtrl::OnLevelClickResume). The panel and the coin counter at the top show the
+// same balance while it is open. Level, progress and the size of the next level persist
+// across games: each is stored as it changes (the progress also when the app goes to
+// the background or quits).
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Routine.hpp"
@@ -51,6 +53,9 @@ class LevelManager : public engine::Cloneable<LevelManager> {
   void OnClickDouble() {}
   // The doubled reward was paid: the panel no longer offers it, and resuming pays nothing more.
   void ShowDoubledReward();
+  bool PanelShows() const;
+  // The stored balance on the panel and on the counter at the top.
+  void ShowBalance();
   int CurrentLevel() const { return currentLevel; }
   int CurrentScore() const { return currentScore; }  // points gathered in this level
 
