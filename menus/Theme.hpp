@@ -31,8 +31,10 @@ struct BlockColor {
 };
 
 struct Theme {
-  // Values 2, 4 ... 2048 each have their own entry; larger values share the last one.
-  static constexpr int BlockColorCount = 11;
+  // Every block value, 2, 4 ... 2^30, has its own entry in the authored table. A record
+  // made empty, before the table fills it, holds the 11 entries of 2 to 2048.
+  static constexpr int BlockColorCount = 30;
+  static constexpr int EmptyBlockColorCount = 11;
   // Every theme costs the same in the shop.
   static constexpr int price = Setting::ThemePrice;
 
@@ -45,6 +47,6 @@ struct Theme {
   engine::Color crownColor;
   engine::Color continueColor;
   BlockStyle blockStyle = BlockStyle::Outline;
-  std::vector<BlockColor> blockColors = std::vector<BlockColor>(BlockColorCount);
+  std::vector<BlockColor> blockColors = std::vector<BlockColor>(EmptyBlockColorCount);
   const engine::Sprite* shopInnerImg = nullptr;
 };

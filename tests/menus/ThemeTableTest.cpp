@@ -6,6 +6,8 @@
 #include <string>
 #include <tuple>
 
+#include "board/BlockCtrl.hpp"
+#include "board/SavedGameRecord.hpp"
 #include "scenes/ThemeTable.hpp"
 #include "tests/support/ColorContrast.hpp"
 #include "tests/support/ColorDistance.hpp"
@@ -25,9 +27,25 @@ TEST(ThemeTableTest, HoldsDefaultAndTheSevenThemesEachAtTheIndexOfItsId) {
   ASSERT_EQ(themes.size(), 8u);
   for (std::size_t i = 0; i < themes.size(); ++i) {
     EXPECT_EQ(static_cast<int>(themes[i].id), static_cast<int>(i));
-    EXPECT_EQ(themes[i].blockColors.size(), 11u) << NameOf(themes[i]);
+    EXPECT_EQ(themes[i].blockColors.size(), 30u) << NameOf(themes[i]);
     EXPECT_EQ(themes[i].price, 1000);
   }
+}
+
+TEST(ThemeTableTest, EveryBlockValueUpToTheLargestHasItsOwnEntry) {
+  const Theme theme = ThemeTable::Build().front();
+  const int entries = static_cast<int>(theme.blockColors.size());
+  EXPECT_EQ(entries, Theme::BlockColorCount);
+  // The largest block a game can hold takes the last entry, and no two values share one.
+  EXPECT_EQ(BlockCtrl::ColorIndexOf(SavedGame::MaxBlockValue, entries), entries - 1);
+  for (int power = 2; (1 << power) <= SavedGame::MaxBlockValue; ++power) {
+    const int value = 1 << power;
+    EXPECT_EQ(BlockCtrl::ColorIndexOf(value, entries), BlockCtrl::ColorIndexOf(value / 2, entries) + 1)
+        << value;
+    if (value == SavedGame::MaxBlockValue) break;
+  }
+  // A record made empty still holds the eleven entries of 2 to 2048.
+  EXPECT_EQ(Theme{}.blockColors.size(), 11u);
 }
 
 TEST(ThemeTableTest, DigitsStandOutFromEveryBlockFaceAndFromTheDialogs) {
@@ -60,19 +78,18 @@ TEST(ThemeTableTest, EveryValueHasItsOwnOpaqueFaceOverADarkerBottom) {
 }
 
 // The least difference two entries of a theme must keep, by how the board shows them.
-double LeastDifference(std::size_t lower, std::size_t upper, std::size_t last) {
+double LeastDifference(std::size_t lower, std::size_t upper) {
   double least = color_distance::kAnyTwo;
   if (upper - lower == 1) least = std::max(least, color_distance::kNeighbours);
   if (upper - lower == 2) least = std::max(least, color_distance::kTwoSteps);
   constexpr std::size_t kLauncherEntries = 6;  // the launcher's values 2 to 64
-  if (upper == last && lower < kLauncherEntries)
-    least = std::max(least, color_distance::kLastAgainstLauncher);
+  constexpr std::size_t k2048 = 10;
+  if (upper == k2048 && lower < kLauncherEntries)
+    least = std::max(least, color_distance::k2048AgainstLauncher);
   return least;
 }
 
-std::string ValueOf(std::size_t entry, std::size_t last) {
-  return std::to_string(2 << entry) + (entry == last ? " and up" : "");
-}
+std::string ValueOf(std::size_t entry) { return std::to_string(2 << entry); }
 
 TEST(ThemeTableTest, BlockFacesThatMeetOnTheBoardAreToldApartAtAGlance) {
   for (const Theme& theme : ThemeTable::Build()) {
@@ -81,8 +98,8 @@ TEST(ThemeTableTest, BlockFacesThatMeetOnTheBoardAreToldApartAtAGlance) {
       for (std::size_t upper = lower + 1; upper <= last; ++upper) {
         const double difference = color_distance::DeltaE2000(theme.blockColors[lower].blockColorAbove,
                                                              theme.blockColors[upper].blockColorAbove);
-        EXPECT_GE(difference, LeastDifference(lower, upper, last))
-            << NameOf(theme) << ": the faces of " << ValueOf(lower, last) << " and " << ValueOf(upper, last)
+        EXPECT_GE(difference, LeastDifference(lower, upper))
+            << NameOf(theme) << ": the faces of " << ValueOf(lower) << " and " << ValueOf(upper)
             << " differ by only " << difference << " (CIEDE2000)";
       }
     }

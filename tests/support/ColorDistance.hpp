@@ -15,9 +15,9 @@ namespace color_distance {
 inline constexpr double kNeighbours = 20.0;
 // Two steps apart, as when a merge doubles a block past its neighbour's value.
 inline constexpr double kTwoSteps = 15.0;
-// The last entry, worn by 2048 and every larger block, against the launcher's values
-// (2 to 64), which keep landing next to it late in a game.
-inline constexpr double kLastAgainstLauncher = 15.0;
+// 2048, the block a game is played for, against the launcher's values (2 to 64), which
+// keep landing next to it late in a game.
+inline constexpr double k2048AgainstLauncher = 15.0;
 // Any two entries of one theme.
 inline constexpr double kAnyTwo = 10.0;
 
