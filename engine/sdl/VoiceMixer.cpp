@@ -10,7 +10,6 @@ namespace {
 
 constexpr float kLowest = std::numeric_limits<std::int16_t>::min();
 constexpr float kHighest = std::numeric_limits<std::int16_t>::max();
-constexpr float kCeiling = VoiceMixer::kCeiling;
 // The voices are summed this many samples at a time: whole frames.
 constexpr std::size_t kPiece = 512;
 static_assert(kPiece % VoiceMixer::kChannels == 0);
