@@ -41,15 +41,6 @@ class BattleCountersTest : public BattleFixture {
 
   bool Shown(const engine::GameObject* object) { return object != nullptr && object->activeInHierarchy(); }
 
-  // One merge step: an 8 shot under an 8 in column 3.
-  void MergeOnce() {
-    Place(0, 3, 8);
-    SetBullet(8);
-    ShootAt(3);
-    ASSERT_EQ(Cell(0, 3), 16);
-    Place(0, 3, 2);  // nothing to merge with next time
-  }
-
   // The board reaches the launcher; the camera shake ends on the continue offer.
   void LoseTheGame() {
     if (battle().GetHighestExistRow() < 0) Place(0, 2, 8);
@@ -62,7 +53,7 @@ class BattleCountersTest : public BattleFixture {
   // A full bar shows the level panel 1.5 s later; resuming pays its coins.
   void LevelUpAndResume() {
     const int level = LevelManager::instance->CurrentLevel();
-    MergeOnce();
+    MergeOnce(3);
     host->RunFor(1.6);
     ASSERT_TRUE(Shown(LevelManager::instance->levelPanel)) << "level " << level;
     ASSERT_TRUE(Click("OnLevelClickResume"));
@@ -189,7 +180,7 @@ TEST_F(BattleCountersTest, CountersAtTheTopOfTheIntRangeStayThereAndTheGameGoesO
          WaitForTurnEnd();
          ASSERT_TRUE(Click("OnClickOK"));
          BackInPlay();
-         MergeOnce();
+         MergeOnce(3);
        },
        [this] { return battle().congratsThreshold; },
        kLargestBlock},

@@ -20,15 +20,6 @@ using engine::Prefs;
 
 class BattleEarnedTest : public BattleFixture {
  protected:
-  // One merge step: an 8 shot under an 8 in column 1.
-  void MergeOnce() {
-    Place(0, 1, 8);
-    SetBullet(8);
-    ShootAt(1);
-    ASSERT_EQ(Cell(0, 1), 16);
-    Place(0, 1, 2);  // nothing to merge with next time
-  }
-
   // The board reaches the launcher and the player takes no continue: the final panel.
   void EndTheGame() {
     Place(0, 1, 8);

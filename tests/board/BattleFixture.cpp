@@ -60,6 +60,14 @@ void BattleFixture::KillAndRelaunch() {
   LoadBattle();
 }
 
+void BattleFixture::MergeOnce(int col) {
+  Place(0, col, 8);
+  SetBullet(8);
+  ShootAt(col);
+  ASSERT_EQ(Cell(0, col), 16);
+  Place(0, col, 2);
+}
+
 engine::Vec2 BattleFixture::ScreenOf(float x, float y) const {
   return engine::Camera::main()->WorldToScreenPoint({x, y, 0});
 }

@@ -49,6 +49,9 @@ class BattleFixture : public ::testing::Test {
   void StartGame();
   // Aims at a column and releases there, then runs frames until the turn has ended.
   void ShootAt(int col);
+  // One merge step: an 8 shot under an 8 in the top cell of `col`, which then holds a 2
+  // that the next step's 8 does not merge with.
+  void MergeOnce(int col = 1);
   // Runs frames until the battle is no longer resolving a shot (at most `seconds`).
   void WaitForTurnEnd(double seconds = 10);
 

@@ -24,15 +24,6 @@ using engine::Prefs;
 
 class BattleLevelTest : public BattleFixture {
  protected:
-  // One merge step: an 8 shot under an 8 in column 1.
-  void MergeOnce() {
-    Place(0, 1, 8);
-    SetBullet(8);
-    ShootAt(1);
-    ASSERT_EQ(Cell(0, 1), 16);
-    Place(0, 1, 2);  // nothing to merge with next time
-  }
-
   LevelManager& levels() { return *LevelManager::instance; }
   bool PanelShown() { return levels().levelPanel->activeSelf(); }
 
