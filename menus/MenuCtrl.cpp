@@ -30,4 +30,5 @@ void MenuCtrl::RemapReferences(const engine::CloneMap& map) {
   map.Remap(menuPause);
   map.Remap(menuRate);
   map.Remap(menuTheme);
+  for (MenuPanelCtrl*& panel : themedPanels) map.Remap(panel);
 }

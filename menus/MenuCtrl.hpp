@@ -2,6 +2,7 @@
 // The one place where the rest of the game finds the seven dialogs of the battle screen.
 
 #include <array>
+#include <vector>
 
 #include "engine/core/Component.hpp"
 #include "menus/MenuBaseCtrl.hpp"
@@ -9,6 +10,7 @@
 #include "menus/MenuCongratsCtrl.hpp"
 #include "menus/MenuContinueCtrl.hpp"
 #include "menus/MenuGameOverCtrl.hpp"
+#include "menus/MenuPanelCtrl.hpp"
 #include "menus/MenuPauseCtrl.hpp"
 #include "menus/MenuRateCtrl.hpp"
 #include "menus/MenuThemeCtrl.hpp"
@@ -26,6 +28,8 @@ class MenuCtrl : public engine::Cloneable<MenuCtrl> {
   MenuPauseCtrl* menuPause = nullptr;
   MenuRateCtrl* menuRate = nullptr;
   MenuThemeCtrl* menuTheme = nullptr;
+  // Panels outside the seven that a new theme repaints after them.
+  std::vector<MenuPanelCtrl*> themedPanels;
 
   // The order in which a new theme repaints them: the shop first, where it was chosen.
   std::array<MenuBaseCtrl*, DialogCount> DialogsInThemeOrder() const;

@@ -22,8 +22,10 @@ void ThemeCtrl::SetTheme(int themeId) {
   const Theme& theme = CurTheme();
   camera->clearColor = theme.bgColor;
   border1->SetColor(theme.borderColor);
-  // The lower mask hides the blocks behind the launcher, so it stays black in every theme.
-  mask2->SetColor(engine::Color::Black());
+  // The band under the launcher hides the blocks that sink past it. It is the screen's
+  // background, so on a tall phone or a tablet it reads as the same screen, not as a
+  // black box.
+  mask2->SetColor(theme.bgColor);
   border2->SetColor(theme.borderColor);
   if (ceiling != nullptr) ceiling->SetColor(theme.maskColor);
   if (ceilingEdge != nullptr) ceilingEdge->SetColor(theme.borderColor);
@@ -38,6 +40,7 @@ void ThemeCtrl::ApplyToDialogs() {
   for (MenuBaseCtrl* dialog : menus->DialogsInThemeOrder()) {
     if (dialog != nullptr) dialog->ApplyCurTheme();
   }
+  for (MenuPanelCtrl* panel : menus->themedPanels) panel->ApplyCurTheme();
 }
 
 float ThemeCtrl::GetLocalYOfBlockSpriteAboveOfCurTheme() const {

@@ -19,6 +19,7 @@
 #include "menus/MenuContinueCtrl.hpp"
 #include "menus/MenuCtrl.hpp"
 #include "menus/MenuGameOverCtrl.hpp"
+#include "menus/MenuPanelCtrl.hpp"
 #include "menus/MenuPauseCtrl.hpp"
 #include "menus/MenuRateCtrl.hpp"
 #include "menus/MenuThemeCtrl.hpp"
@@ -86,6 +87,13 @@ struct Ui {
     engine::Text& label = ui_kit::Label(world, name, parent, area, text, size);
     dialog.textsToChangeColor.push_back(&label);
     return label;
+  }
+  // A panel's title, in the crown's colour of the theme.
+  engine::Text& ThemedTitle(MenuPanelCtrl& panel, GameObject& parent, const char* name, Area area,
+                            std::string_view text, float size) {
+    engine::Text& title = ui_kit::Label(world, name, parent, area, text, size, kGold);
+    panel.titlesToChangeColor.push_back(&title);
+    return title;
   }
   // An icon inset in a round button of that area.
   engine::Image& Icon(GameObject& button, Area area, const char* name, const char* sprite) {
@@ -233,20 +241,25 @@ void BuildLevelBar(Ui& ui) {
   MenuBattleCtrl& menu = *ui.battleMenu;
   levels.startLevelTxt = &ui.ThemedLabel(menu, top, "startLevelTxt", {200, 1696, 60, 50}, "1", 36);
   levels.nextLevelTxt = &ui.ThemedLabel(menu, top, "nextLevelTxt", {820, 1696, 60, 50}, "2", 36);
+  // A frame in the digit colour, filled in the same colour as the points come: both
+  // stand out from the ceiling as the level numbers do, in light themes and dark ones.
   GameObject& bar = ui_kit::Element(w, "levelSlider", top, {270, 1712, 540, 20});
-  ui_kit::AddImage(bar, ui.S("Button"), {1, 1, 1, 0.18f});
+  menu.imagesToChangeColor.push_back(&ui_kit::AddImage(bar, ui.S("BarTrack"), Color::White()));
   GameObject& fill = ui_kit::Fill(w, "fill", bar);
-  engine::Image& fillImage = ui_kit::AddImage(fill, ui.S("Button"), kGreen);
+  engine::Image& fillImage = ui_kit::AddImage(fill, ui.S("BarFill"), Color::White());
+  menu.imagesToChangeColor.push_back(&fillImage);
   fillImage.fillMethod = engine::FillMethod::Horizontal;
   auto& slider = bar.AddComponent<engine::Slider>();
   slider.SetFillImage(&fillImage);
   levels.levelSlider = &slider;
 
   GameObject& panel = ui.Dialog("levelPanel");
-  GameObject& box = ui.Box(ui.StageOf(panel), "levelBox", {140, 630, 800, 700});
-  ui_kit::Label(w, "levelTitle", box, {0, 540, 800, 120}, "LEVEL UP!", 84, kGold);
-  levels.levelTxt = &ui_kit::Label(w, "levelTxt", box, {0, 410, 800, 130}, "2", 110);
+  auto& themed = panel.AddComponent<MenuPanelCtrl>();
+  GameObject& box = ui.ThemedBox(themed, ui.StageOf(panel), "levelBox", {140, 630, 800, 700});
+  ui.ThemedTitle(themed, box, "levelTitle", {0, 540, 800, 120}, "LEVEL UP!", 84);
+  levels.levelTxt = &ui.ThemedLabel(themed, box, "levelTxt", {0, 410, 800, 130}, "2", 110);
   levels.coinTxt = &ui.CoinAmount(box, {0, 336, 800, 70}, 50);
+  themed.textsToChangeColor.push_back(levels.coinTxt);
   // Twice the level's coins for a rewarded advertisement, in place of the plain reward.
   GameObject& doubled =
       ui_kit::Button(w, "ShowRewardedAd(3)", box, {130, 190, 540, 120}, ui.S("Button"), kBlue, "",
@@ -295,28 +308,28 @@ GameObject& PanelButton(Ui& ui, BoosterController& boosters, const char* name, G
 }
 
 void BuildBoostersPanel(Ui& ui) {
-  engine::World& w = ui.world;
   auto& boosters = ui.built.controllers->AddComponent<BoosterController>();
   GameObject& panel = ui.Dialog("boostersPanel");
   boosters.boostersPanel = &panel;
+  auto& themed = panel.AddComponent<MenuPanelCtrl>();
   GameObject& stage = ui.StageOf(panel);
-  GameObject& box = ui.Box(stage, "boostersBox", {90, 520, 900, 900});
-  ui_kit::Label(w, "boostersTitle", box, {0, 760, 900, 110}, "BOOSTERS", 80, kGold);
+  GameObject& box = ui.ThemedBox(themed, stage, "boostersBox", {90, 520, 900, 900});
+  ui.ThemedTitle(themed, box, "boostersTitle", {0, 760, 900, 110}, "BOOSTERS", 80);
   using B = BoosterController;
   // The 512 block as the first bullet, and the preview of the next block.
-  ui_kit::Label(w, "b1Label", box, {40, 600, 820, 90}, "Start with a 512 block", 50);
+  ui.ThemedLabel(themed, box, "b1Label", {40, 600, 820, 90}, "Start with a 512 block", 50);
   boosters.b1CoinBtn = &PanelButton(ui, boosters, "CustomBlock(coin)", box, {60, 480, 380, 110}, kOrange,
                                     "100 coins", [](B& c) { c.CustomBlock("coin"); });
   boosters.b1VidBtn = &PanelButton(ui, boosters, "CustomBlock(ad)", box, {460, 480, 380, 110}, kBlue,
                                    "Watch ad", [](B& c) { c.CustomBlock("ad"); });
-  boosters.b1Tick = &ui_kit::Label(w, "b1Tick", box, {60, 480, 780, 110}, "TAKEN", 60, kGreen).gameObject();
+  boosters.b1Tick = &ui.ThemedLabel(themed, box, "b1Tick", {60, 480, 780, 110}, "TAKEN", 60).gameObject();
   boosters.b1Tick->SetActive(false);
-  ui_kit::Label(w, "b2Label", box, {40, 360, 820, 90}, "See the next block all game", 50);
+  ui.ThemedLabel(themed, box, "b2Label", {40, 360, 820, 90}, "See the next block all game", 50);
   boosters.b2CoinBtn = &PanelButton(ui, boosters, "NextBlock(coin)", box, {60, 240, 380, 110}, kOrange,
                                     "100 coins", [](B& c) { c.NextBlock("coin"); });
   boosters.b2VidBtn = &PanelButton(ui, boosters, "NextBlock(ad)", box, {460, 240, 380, 110}, kBlue,
                                    "Watch ad", [](B& c) { c.NextBlock("ad"); });
-  boosters.b2Tick = &ui_kit::Label(w, "b2Tick", box, {60, 240, 780, 110}, "TAKEN", 60, kGreen).gameObject();
+  boosters.b2Tick = &ui.ThemedLabel(themed, box, "b2Tick", {60, 240, 780, 110}, "TAKEN", 60).gameObject();
   boosters.b2Tick->SetActive(false);
   // It stands still, like the rest of the panel: a still screen costs the device nothing.
   PanelButton(ui, boosters, "PlayGameNow", box, {200, 60, 500, 140}, kGreen, "PLAY",
@@ -499,8 +512,14 @@ void BuildContinue(Ui& ui, MenuCtrl& menus, GameObject& finalPanel) {
   menu.revivePanel = &revive;
   ui.ThemedLabel(menu, revive, "continueTitle", {0, 660, 880, 110}, "CONTINUE?", 84);
   menu.scoreTxt = &ui.ThemedLabel(menu, revive, "scoreTxt", {0, 540, 880, 110}, "0", 90);
-  GameObject& timer = ui_kit::Element(w, "filledTimerImage", revive, {240, 520, 400, 16});
-  menu.filledTimerImage = &ui_kit::AddImage(timer, ui.S("Pixel"), Color::White());
+  // No time limit runs: in place of a timer, a heart beating slowly beside the title,
+  // the life a continue gives back.
+  GameObject& heart = ui_kit::Element(w, "filledTimerImage", revive, {44, 683, 64, 64});
+  menu.filledTimerImage = &ui_kit::AddImage(heart, ui.S("Heart"), Color::White());
+  auto& beat = heart.AddComponent<ImageAnimation>();
+  beat.duration = 0.7f;
+  beat.scaleAmount = 1.12f;
+  beat.fadeAmount = 1;  // it keeps its colour, so it reads on the box all through the beat
   menu.coinVal = &ui.CoinAmount(revive, {0, 440, 880, 70}, 50, "coinVal");
   menu.textsToChangeColor.push_back(menu.coinVal);
   MenuContinueCtrl* m = &menu;
@@ -559,6 +578,8 @@ void BuildBattleUi(engine::World& world, const GameAssets& assets, BattleWorld& 
   BuildGameOverRateTheme(ui, menus);
   BuildNotice(ui);
   // The tap hand waits while a panel lies over the start prompt.
+  menus.themedPanels = {world.FindObject("boostersPanel")->GetComponent<MenuPanelCtrl>(),
+                        world.FindObject("levelPanel")->GetComponent<MenuPanelCtrl>()};
   built.controllers->GetComponent<FirstGameTapHand>()->coveredBy = {
       world.FindObject("boostersPanel"), &menus.menuPause->gameObject(), world.FindObject("levelPanel")};
 }

@@ -42,6 +42,9 @@ const Picture kPictures[] = {
     {"Crown", {1, 1}, 128, icon_pictures::PaintCrown},
     {"Panel", {4, 2}, 64, icon_pictures::PaintPanel},
     {"Button", {3, 1}, 64, icon_pictures::PaintButton},
+    // The level bar's shape, 27 to 1.
+    {"BarTrack", {27, 1}, 24, icon_pictures::PaintBarTrack},
+    {"BarFill", {27, 1}, 24, icon_pictures::PaintBarFill},
     {"Glass", {kCell, kCell}, 75, icon_pictures::PaintGlassBurst},
     {"Sparkle", {0.5f, 0.5f}, 128, icon_pictures::PaintSparkle},
     // Soft glows: a low resolution shows nothing, and keeps the band's under 65536 pixels.
@@ -52,6 +55,7 @@ const Picture kPictures[] = {
     {"SoundOff", {1, 1}, 128, dialog_icons::PaintSoundOff},
     {"Star", {1, 1}, 128, dialog_icons::PaintStar},
     {"Palette", {1, 1}, 128, dialog_icons::PaintPalette},
+    {"Heart", {1, 1}, 128, dialog_icons::PaintHeart},
     {"Hand", {1.8f, 2.2f}, 80, widget_pictures::PaintHand},
     {"HandTap", {1.8f, 2.2f}, 80, widget_pictures::PaintHandTap},
     {"TapRing", {1.2f, 1.2f}, 80, widget_pictures::PaintTapRing},

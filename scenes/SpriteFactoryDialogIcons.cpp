@@ -67,4 +67,16 @@ void PaintPalette(PixelCanvas& canvas) {
   }
 }
 
+void PaintHeart(PixelCanvas& canvas) {
+  const float radius = Radius(canvas);
+  const float lobe = radius * 0.5f;
+  const float lobesY = radius * 0.28f;
+  for (const float x : {-lobe, lobe}) canvas.Fill(Disc{{x * 0.9f, lobesY}, lobe}, Grey(1));
+  // The point below, its sides running along the lobes' outer edges.
+  const Polygon point{
+      {{-radius * 0.9f, lobesY - lobe * 0.25f}, {radius * 0.9f, lobesY - lobe * 0.25f}, {0, -radius * 0.82f}},
+      radius * 0.06f};
+  canvas.Fill(point, Grey(1));
+}
+
 }  // namespace dialog_icons

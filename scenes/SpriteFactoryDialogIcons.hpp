@@ -16,5 +16,7 @@ void PaintSoundOff(PixelCanvas& canvas);
 void PaintStar(PixelCanvas& canvas);
 // A painter's palette with its thumb hole and paint spots: the theme shop.
 void PaintPalette(PixelCanvas& canvas);
+// A heart: the life a continue gives back.
+void PaintHeart(PixelCanvas& canvas);
 
 }  // namespace dialog_icons

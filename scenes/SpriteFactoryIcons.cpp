@@ -72,6 +72,16 @@ void PaintButton(PixelCanvas& canvas) {
   canvas.FillShaded(face, sprite_paint::VerticalShade(canvas, 0.92f, 1.0f));
 }
 
+void PaintBarTrack(PixelCanvas& canvas) {
+  const float pen = canvas.halfSize().y * 0.3f;
+  const RoundedBox bar = CanvasBox(canvas, canvas.halfSize().y);
+  const RoundedBox middle{
+      bar.centre, {bar.halfSize.x - pen / 2, bar.halfSize.y - pen / 2}, bar.radius - pen / 2};
+  canvas.Fill(OutlineOf(middle, pen / 2), Grey(1));
+}
+
+void PaintBarFill(PixelCanvas& canvas) { canvas.Fill(CanvasBox(canvas, canvas.halfSize().y), Grey(1)); }
+
 void PaintColumnHighlight(PixelCanvas& canvas) {
   const Vec2 half = canvas.halfSize();
   const float sideFade = half.x * 0.45f;

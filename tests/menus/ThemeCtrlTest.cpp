@@ -11,6 +11,7 @@
 namespace {
 
 using engine::Color;
+using menus_test::Listed;
 using menus_test::MenusScreen;
 
 void ExpectColor(Color actual, Color expected) {
@@ -63,7 +64,10 @@ TEST(ThemeCtrlTest, ChoosingAThemePaintsTheScreenFrameAndStoresTheChoice) {
   ExpectColor(screen.camera->clearColor, chosen.bgColor);
   ExpectColor(themes.border1->color(), chosen.borderColor);
   ExpectColor(themes.border2->color(), chosen.borderColor);
-  ExpectColor(themes.mask2->color(), Color::Black());
+  // The band under the launcher is the screen's background too, opaque: it still hides
+  // the blocks that sink past the launcher.
+  ExpectColor(themes.mask2->color(), chosen.bgColor);
+  EXPECT_EQ(themes.mask2->color().a, 1);
   ExpectColor(themes.mask1->color(), mask1Before);
 }
 
@@ -87,6 +91,45 @@ TEST(ThemeCtrlTest, ChoosingAThemeRepaintsAllSevenDialogsShownOrHidden) {
   // The cover keeps its own alpha: it only shows while it fades over the final panel.
   ExpectColor(screen.menus->menuGameOver->cover->color(), theme.bgColor.WithAlpha(0));
   ExpectColor(screen.menus->menuContinue->filledTimerImage->color(), theme.continueColor);
+}
+
+// The boosters and level-up panels are no dialogs of the seven, yet a new theme paints
+// them as it paints the dialogs, shown or hidden: the box, the texts, and the title in
+// the crown's colour.
+TEST(ThemeCtrlTest, ChoosingAThemeRepaintsThePanelsBesideTheDialogs) {
+  MenusScreen screen;
+  engine::World& w = screen.world();
+  std::vector<std::pair<MenuPanelCtrl*, Listed>> panels;
+  for (const bool shown : {true, false}) {
+    Listed parts;
+    engine::Text* title = nullptr;
+    MenuPanelCtrl& panel = menus_test::Wake<MenuPanelCtrl>(
+        w, shown ? "shownPanel" : "hiddenPanel",
+        [&](MenuPanelCtrl& p) {
+          parts.bg = &menus_test::Part<engine::Image>(w, "box", &p.gameObject());
+          parts.text = &menus_test::Part<engine::Text>(w, "text", &p.gameObject());
+          title = &menus_test::Part<engine::Text>(w, "title", &p.gameObject());
+          p.bgToChangeColor = parts.bg;
+          p.textsToChangeColor = {parts.text};
+          p.titlesToChangeColor = {title};
+        },
+        nullptr, shown);
+    screen.menus->themedPanels.push_back(&panel);
+    panels.push_back({&panel, parts});
+  }
+  screen.host.Frame();
+
+  for (const int id : {3, 4}) {
+    SCOPED_TRACE(id);
+    screen.themes->SetTheme(id);
+    const Theme& theme = screen.themes->themes[static_cast<std::size_t>(id)];
+    for (const auto& [panel, parts] : panels) {
+      SCOPED_TRACE(panel->gameObject().name());
+      ExpectColor(parts.bg->color(), theme.bgColor);
+      ExpectColor(parts.text->color(), theme.numberColor);
+      ExpectColor(panel->titlesToChangeColor[0]->color(), theme.crownColor);
+    }
+  }
 }
 
 TEST(ThemeCtrlTest, AScreenWithoutDialogsStillTakesTheTheme) {
