@@ -1,5 +1,6 @@
 // Every text and icon of the battle screen's interface reads on what is drawn behind
-// it, in every theme: the dialogs and the overlay, shown or not.
+// it, in every theme: the dialogs, the panels and the overlay, shown or not. Every box
+// of a dialog or a panel is the theme's, and opaque.
 
 #include <algorithm>
 #include <string>
@@ -7,10 +8,13 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
 #include "menus/BoosterController.hpp"
+#include "menus/MenuCtrl.hpp"
 #include "menus/ThemeCtrl.hpp"
 #include "scenes/UiPalette.hpp"
 #include "tests/board/BattleFixture.hpp"
@@ -34,7 +38,7 @@ std::string PathOf(const GameObject& object) {
 // The icons drawn on the interface, by their objects' names. They are never what
 // another part stands on.
 bool IsIcon(const GameObject& object) {
-  for (const char* name : {"icon", "soundOnImg", "soundOffImg", "crownImg"}) {
+  for (const char* name : {"icon", "soundOnImg", "soundOffImg", "crownImg", "filledTimerImage"}) {
     if (object.name() == name) return true;
   }
   return false;
@@ -43,14 +47,26 @@ bool IsIcon(const GameObject& object) {
 struct Check {
   std::string path;
   double contrast;
+  double needed;
 };
+
+// The boxes of the dialogs and of the panels beside them, which a theme paints.
+std::vector<const engine::Image*> ThemedBoxes() {
+  std::vector<const engine::Image*> boxes;
+  const MenuCtrl& menus = *MenuCtrl::Instance();
+  for (const MenuBaseCtrl* dialog : menus.DialogsInThemeOrder()) boxes.push_back(dialog->bgToChangeColor);
+  for (const MenuPanelCtrl* panel : menus.themedPanels) boxes.push_back(panel->bgToChangeColor);
+  return boxes;
+}
 
 // Walks one dialog in drawing order, keeping the images drawn so far: what shows behind
 // a text or an icon is every earlier image of its dialog under its middle, each over the
 // one before, over the screen's background. Dialogs never show over one another's parts.
+// Texts need 4.5:1, large ones and icons 3:1; a button's face needs 3:1 on a dialog's box.
 class DialogWalk {
  public:
-  DialogWalk(Color screen, std::vector<Check>& checks) : screen_(screen), checks_(checks) {}
+  DialogWalk(Color screen, std::vector<const engine::Image*> boxes, std::vector<Check>& checks)
+      : screen_(screen), boxes_(std::move(boxes)), checks_(checks) {}
 
   void Visit(const GameObject& object) {
     // Its face takes the colour of each value it announces: checked value by value below.
@@ -58,13 +74,18 @@ class DialogWalk {
     const auto* rect = object.GetComponent<engine::RectTransform>();
     const auto* image = object.GetComponent<engine::Image>();
     if (const auto* text = object.GetComponent<engine::Text>(); text != nullptr && rect != nullptr) {
-      CheckOn(object, text->color(), rect->screenRect().center());
+      const bool large = text->fontSize >= color_contrast::kLargeTextSize;
+      CheckOn(object, text->color(), rect->screenRect().center(),
+              large ? color_contrast::kReadable : color_contrast::kReadableSmall);
     }
     if (image != nullptr && rect != nullptr) {
+      const engine::Vec2 middle = rect->screenRect().center();
       if (IsIcon(object)) {
-        CheckOn(object, image->color(), rect->screenRect().center());
+        CheckOn(object, image->color(), middle, color_contrast::kReadable);
       } else {
-        drawn_.push_back({rect->screenRect(), image->color()});
+        if (object.GetComponent<engine::Button>() != nullptr) CheckOnItsBox(object, image->color(), middle);
+        const bool box = std::find(boxes_.begin(), boxes_.end(), image) != boxes_.end();
+        drawn_.push_back({rect->screenRect(), image->color(), box});
       }
     }
     for (std::size_t i = 0; i < object.childCount(); ++i) Visit(*object.GetChild(i));
@@ -74,17 +95,33 @@ class DialogWalk {
   struct Layer {
     engine::Rect area;
     Color color;
+    bool box;
   };
 
-  void CheckOn(const GameObject& object, Color color, engine::Vec2 middle) {
+  // Against the box under it, not against another button of the same place that never
+  // shows with it; nothing for a button off the boxes.
+  void CheckOnItsBox(const GameObject& object, Color color, engine::Vec2 middle) {
+    Color behind = screen_;
+    bool onABox = false;
+    for (const Layer& layer : drawn_) {
+      if (!layer.area.Contains(middle)) continue;
+      if (layer.box) behind = Over(layer.color, behind);
+      onABox = onABox || layer.box;
+    }
+    if (onABox)
+      checks_.push_back({PathOf(object), Contrast(Over(color, behind), behind), color_contrast::kReadable});
+  }
+
+  void CheckOn(const GameObject& object, Color color, engine::Vec2 middle, double needed) {
     Color behind = screen_;
     for (const Layer& layer : drawn_) {
       if (layer.area.Contains(middle)) behind = Over(layer.color, behind);
     }
-    checks_.push_back({PathOf(object), Contrast(Over(color, behind), behind)});
+    checks_.push_back({PathOf(object), Contrast(Over(color, behind), behind), needed});
   }
 
   Color screen_;
+  std::vector<const engine::Image*> boxes_;
   std::vector<Check>& checks_;
   std::vector<Layer> drawn_;
 };
@@ -100,11 +137,11 @@ TEST_F(DialogContrastTest, EveryTextAndIconReadsOnItsBackgroundInEveryTheme) {
     themes.SetTheme(static_cast<int>(id));
     std::vector<Check> checks;
     for (std::size_t i = 0; i < canvas.childCount(); ++i) {
-      DialogWalk(themes.CurTheme().bgColor, checks).Visit(*canvas.GetChild(i));
+      DialogWalk(themes.CurTheme().bgColor, ThemedBoxes(), checks).Visit(*canvas.GetChild(i));
     }
     ASSERT_GT(checks.size(), 40u) << "the walk reached the dialogs";
     for (const Check& check : checks) {
-      EXPECT_GE(check.contrast, color_contrast::kReadable) << check.path;
+      EXPECT_GE(check.contrast, check.needed) << check.path;
     }
   }
 }
@@ -112,6 +149,28 @@ TEST_F(DialogContrastTest, EveryTextAndIconReadsOnItsBackgroundInEveryTheme) {
 }  // namespace
 
 namespace {
+
+// Each dialog's box and each panel's, in each theme: the theme's dialog colour, which is
+// its background, opaque, so nothing of the board under it shows through.
+TEST_F(DialogContrastTest, EveryDialogAndPanelBoxIsTheThemesOwnAndOpaqueInEveryTheme) {
+  LoadBattle();
+  ThemeCtrl& themes = *ThemeCtrl::Instance();
+  GameObject& canvas = *world().FindObject("Canvas");
+  const char* const boxes[] = {"boostersBox", "levelBox",    "pauseBox", "popup",
+                               "revivePanel", "gameOverBox", "rateBox",  "themeBox"};
+  for (std::size_t id = 0; id < themes.themes.size(); ++id) {
+    themes.SetTheme(static_cast<int>(id));
+    const Color dialogColor = themes.CurTheme().bgColor;
+    for (const char* name : boxes) {
+      SCOPED_TRACE("theme " + std::to_string(id) + ", " + name);
+      const GameObject* box = canvas.FindInSubtree(name);
+      ASSERT_NE(box, nullptr);
+      const Color color = box->GetComponent<engine::Image>()->color();
+      EXPECT_EQ(color, dialogColor);
+      EXPECT_EQ(color.a, 1);
+    }
+  }
+}
 
 // The milestone banner takes the colour of the value it announces.
 TEST_F(DialogContrastTest, TheMilestoneBannerReadsForEveryValueInEveryTheme) {
@@ -139,7 +198,7 @@ TEST_F(DialogContrastTest, TheTopLineReadsOnTheCeilingInEveryTheme) {
   LoadBattle();
   ThemeCtrl& themes = *ThemeCtrl::Instance();
   // The battle overlay's bar across the top of the screen.
-  const GameObject& overlay = *world().FindObject("topBar");
+  GameObject& overlay = *world().FindObject("topBar");
   // Where the board's top row starts at its highest, in canvas units.
   const float ceilingFrom =
       engine::Camera::main()
@@ -158,6 +217,16 @@ TEST_F(DialogContrastTest, TheTopLineReadsOnTheCeilingInEveryTheme) {
       ++checked;
     }
     EXPECT_GE(checked, 4) << "the score, the record and the level numbers";
+    // The level bar: its track and what fills it stand out from the ceiling like the texts.
+    const GameObject& bar = *overlay.FindInSubtree("levelSlider");
+    EXPECT_GT(bar.GetComponent<engine::RectTransform>()->screenRect().center().y, ceilingFrom);
+    const engine::Image& track = *bar.GetComponent<engine::Image>();
+    const engine::Image& fill = *bar.GetComponent<engine::Slider>()->fillImage();
+    for (const engine::Image* part : {&track, &fill}) {
+      EXPECT_GE(Contrast(Over(part->color(), themes.CurTheme().maskColor), themes.CurTheme().maskColor),
+                color_contrast::kReadable)
+          << "theme " << id << ": the level bar's " << (part == &track ? "track" : "fill");
+    }
   }
 }
 

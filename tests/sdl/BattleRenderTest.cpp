@@ -1,15 +1,21 @@
 // The real battle screen drawn offscreen by the SDL renderer: blocks show their
 // theme's face colours, empty cells the tile colour, the space beside the board the
-// background, and block numbers are drawn in the theme's number colour.
+// background, and block numbers are drawn in the theme's number colour; a dialog's box
+// hides what lies under it.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "engine/core/GameObject.hpp"
 #include "engine/sdl/OffscreenRender.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
 #include "menus/ThemeCtrl.hpp"
 #include "tests/sdl/BattleScreen.hpp"
 
@@ -123,6 +129,115 @@ TEST_F(BattleRenderTest, BlockNumbersAreDrawnInTheNumberColour) {
   }
   EXPECT_TRUE(found);
   EXPECT_FALSE(Near(PixelAt(screen_.ScreenOfCell(0, 1, kFaceSample)), ink)) << "the face is not ink";
+}
+
+}  // namespace
+
+namespace {
+
+// A dialog's or a panel's box is opaque: over a board full of blocks, a coin and the
+// start prompt, every pixel of the box clear of its own texts, buttons and icons is the
+// box's picture in the theme's dialog colour, whatever lies under it.
+struct BoxCase {
+  const char* dialog;  // the object shown
+  const char* box;
+};
+
+class DialogBoxRenderTest : public BattleRenderTest {
+ protected:
+  // The box's own picture at a point of its rectangle, tinted as the theme paints it.
+  static Rgba8 BoxPixelAt(const engine::Image& box, const engine::Rect& area, Vec2 point) {
+    const engine::Sprite& sprite = *box.sprite;
+    const engine::Rect region = sprite.region();
+    const float u = (point.x - area.x) / area.width;
+    const float v = (point.y - area.y) / area.height;
+    const Rgba8 texel = sprite.texture().GetPixel(static_cast<int>(region.x + u * region.width),
+                                                  static_cast<int>(region.y + v * region.height));
+    return Tinted(texel, box.color());
+  }
+
+  // The rectangles of everything the dialog draws over its box or beside it, but for the
+  // dim behind it and the box itself, a little grown for a pulse or a wobble.
+  static void PartsOf(const engine::GameObject& object, const engine::GameObject& dim,
+                      const engine::GameObject& box, std::vector<engine::Rect>& parts) {
+    if (!object.activeInHierarchy()) return;
+    const auto* rect = object.GetComponent<engine::RectTransform>();
+    const auto* image = object.GetComponent<engine::Image>();
+    const auto* text = object.GetComponent<engine::Text>();
+    const bool draws = (image != nullptr && image->color().a > 0) || text != nullptr;
+    if (&object != &box && &object != &dim && draws && rect != nullptr) {
+      const engine::Rect r = rect->screenRect();
+      parts.push_back({r.x - 12, r.y - 12, r.width + 24, r.height + 24});
+    }
+    for (std::size_t i = 0; i < object.childCount(); ++i) PartsOf(*object.GetChild(i), dim, box, parts);
+  }
+
+  void FillTheBoard() {
+    for (int row = 0; row < 12; ++row) {
+      for (int col = 0; col < BattleCtrl::ColNum; ++col) {
+        if (row == 5 && col == 2) {
+          screen_.PlaceCoin(row, col);
+        } else {
+          screen_.Place(row, col, 2 << ((row + col) % 11));
+        }
+      }
+    }
+  }
+
+  bool OverABlock(Vec2 point) const {
+    for (int row = 0; row < 12; ++row) {
+      for (int col = 0; col < BattleCtrl::ColNum; ++col) {
+        const engine::Rect cell = engine::Rect::FromMinMax(screen_.ScreenOfCell(row, col, {-1.1f, -1.1f}),
+                                                           screen_.ScreenOfCell(row, col, {1.1f, 1.1f}));
+        if (cell.Contains(point)) return true;
+      }
+    }
+    return false;
+  }
+};
+
+TEST_F(DialogBoxRenderTest, NothingUnderADialogBoxShowsThroughItInADarkThemeOrALightOne) {
+  FillTheBoard();
+  engine::World& world = screen_.host().world();
+  const BoxCase cases[] = {{"boostersPanel", "boostersBox"},
+                           {"levelPanel", "levelBox"},
+                           {"menuPause", "pauseBox"},
+                           {"menuContinue", "revivePanel"},
+                           {"gameOverPanel", "gameOverBox"}};
+  for (const int themeId : {0, 1, 3, 5}) {
+    ThemeCtrl::Instance()->SetTheme(themeId);
+    for (const BoxCase& c : cases) {
+      SCOPED_TRACE("theme " + std::to_string(themeId) + ", " + c.box);
+      engine::GameObject& dialog = *world.FindObject(c.dialog);
+      dialog.SetActive(true);
+      screen_.battle().waittingStartTxt->SetActive(true);  // the start prompt lies under the boosters
+      Draw();
+      const engine::GameObject& box = *dialog.FindInSubtree(c.box);
+      const engine::Image& boxImage = *box.GetComponent<engine::Image>();
+      ASSERT_EQ(boxImage.color(), theme().bgColor);
+      const engine::Rect area = box.GetComponent<engine::RectTransform>()->screenRect();
+      std::vector<engine::Rect> parts;
+      PartsOf(dialog, dialog, box, parts);
+      // Clear of the rounded corners, whose radius is 8% of the picture's width and 16%
+      // of its height.
+      const float insetX = area.width * 0.09f, insetY = area.height * 0.17f;
+      int sampled = 0, overBlocks = 0;
+      for (float y = area.y + insetY; y < area.max().y - insetY; y += 9) {
+        for (float x = area.x + insetX; x < area.max().x - insetX; x += 9) {
+          const Vec2 point{x, y};
+          if (std::any_of(parts.begin(), parts.end(),
+                          [&](const engine::Rect& r) { return r.Contains(point); }))
+            continue;
+          ++sampled;
+          overBlocks += OverABlock(point) ? 1 : 0;
+          ASSERT_TRUE(Near(PixelAt(point), BoxPixelAt(boxImage, area, point))) << "at " << x << ", " << y;
+        }
+      }
+      EXPECT_GT(sampled, 100);
+      EXPECT_GT(overBlocks, 20) << "the box lies over the blocks";
+      dialog.SetActive(false);
+    }
+  }
 }
 
 }  // namespace

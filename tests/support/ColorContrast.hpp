@@ -1,6 +1,6 @@
 #pragma once
 // Contrast between two colours, as the web accessibility guidelines define it, and the
-// least of it at which the game's large digits, texts and icons stay readable.
+// least of it at which the game's digits, texts and icons stay readable.
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +11,11 @@ namespace color_contrast {
 
 // 3:1, the guidelines' figure for large text and for icons.
 inline constexpr double kReadable = 3.0;
+// 4.5:1, their figure for text of ordinary size.
+inline constexpr double kReadableSmall = 4.5;
+// Large text, in canvas units: the guidelines' 14 pt bold (the game's font is bold) is
+// 18.7 CSS pixels, and the canvas lays 1080 units across a phone 360 CSS pixels wide.
+inline constexpr float kLargeTextSize = 56;
 
 // Relative luminance of an sRGB colour.
 inline double Luminance(engine::Color c) {
