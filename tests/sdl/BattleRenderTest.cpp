@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/sdl/OffscreenRender.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -236,6 +237,42 @@ TEST_F(DialogBoxRenderTest, NothingUnderADialogBoxShowsThroughItInADarkThemeOrAL
       EXPECT_GT(sampled, 100);
       EXPECT_GT(overBlocks, 20) << "the box lies over the blocks";
       dialog.SetActive(false);
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Under the launcher's band, down to the bottom edge and across the whole width, the
+// screen is the theme's background: no black band on a tall phone, and no box wider
+// than the board in another colour on a tablet.
+struct ScreenCase {
+  int width, height;
+};
+
+TEST(UnderTheLauncherRenderTest, TheScreenUnderTheLauncherIsTheThemesBackgroundOnEveryScreen) {
+  for (const ScreenCase c : {ScreenCase{1080, 1920}, ScreenCase{1080, 2340}, ScreenCase{1536, 2048}}) {
+    BattleScreen screen(c.width, c.height);
+    screen.HideBoostersPanel();
+    const engine::SpriteRenderer& launcher = *screen.battle().shooterBg;
+    const float launcherBottom =
+        screen.ScreenOfWorld({0, launcher.gameObject().position().y - launcher.size().y / 2}).y;
+    for (const int themeId : {0, 3}) {
+      SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + ", theme " +
+                   std::to_string(themeId));
+      ThemeCtrl::Instance()->SetTheme(themeId);
+      screen.host().Frame();
+      engine::OffscreenImage image;
+      ASSERT_TRUE(engine::RenderDrawListToImage(screen.host().drawList(), c.width, c.height, image));
+      const Rgba8 background = Tinted({255, 255, 255, 255}, ThemeCtrl::Instance()->CurTheme().bgColor);
+      ASSERT_GT(launcherBottom, 100) << "a band shows under the launcher";
+      for (int y = 0; y < static_cast<int>(launcherBottom) - 2; y += 10) {
+        for (int x = 0; x < c.width; x += 10) {
+          ASSERT_TRUE(Near(image.AtScreen(x, y), background)) << "at " << x << ", " << y;
+        }
+      }
     }
   }
 }

@@ -16,11 +16,11 @@ const GameAssets& BattleScreen::Assets() {
   return *assets;
 }
 
-BattleScreen::BattleScreen() {
+BattleScreen::BattleScreen(int width, int height) {
   engine::HeadlessOptions options;
   options.seed = kSeed;
-  options.screenWidth = kWidth;
-  options.screenHeight = kHeight;
+  options.screenWidth = width;
+  options.screenHeight = height;
   host_ = std::make_unique<engine::HeadlessHost>(options);
   host_->tweens().random().Seed(kSeed);
   RegisterScreens(host_->world(), Assets());

@@ -13,8 +13,9 @@ class BattleScreen {
   static constexpr int kWidth = 1080;
   static constexpr int kHeight = 1920;
 
-  // Loads "Battle" and runs the two frames it needs to stand.
-  BattleScreen();
+  // Loads "Battle" on a screen of that many pixels and runs the two frames it needs to
+  // stand.
+  explicit BattleScreen(int width = kWidth, int height = kHeight);
 
   engine::HeadlessHost& host() { return *host_; }
   BattleCtrl& battle() { return *BattleCtrl::Instance(); }
