@@ -9,6 +9,7 @@
 #include "engine/store/Prefs.hpp"
 #include "menus/MenuContinueCtrl.hpp"
 #include "menus/MenuCtrl.hpp"
+#include "menus/ThemeCtrl.hpp"
 #include "services/Setting.hpp"
 #include "tests/board/BattleFixture.hpp"
 
@@ -171,6 +172,28 @@ TEST_F(BattleContinueTest, EveryShowingStartsFromTheSameOfferAndAFreeContinueCos
   EXPECT_FALSE(dialog.freeAdsBtn->activeSelf());
   EXPECT_TRUE(dialog.withAdsBtn->activeSelf());
   EXPECT_FLOAT_EQ(dialog.filledTimerImage->fillAmount(), 1);
+}
+
+// The offer never runs out, and nothing on it looks like a timer: where a still bar
+// once stood, a heart in the theme's colour beats, full and opaque all the while.
+TEST_F(BattleContinueTest, TheOfferHasNoTimeLimitAndItsHeartBeatsInPlaceOfATimer) {
+  LoadBattle();
+  StartGame();
+  LoseTheGame();
+  const engine::Image& heart = *MenuContinueCtrl::instance->filledTimerImage;
+  float smallest = 2, largest = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    host->Frame();
+    smallest = std::min(smallest, heart.gameObject().localScale().x);
+    largest = std::max(largest, heart.gameObject().localScale().x);
+  }
+  EXPECT_LT(smallest, 1.03f);
+  EXPECT_GT(largest, 1.08f) << "it beats";
+  host->RunFor(60);
+  EXPECT_TRUE(Shown("menuContinue"));
+  EXPECT_EQ(battle().curGameState, GameSate::GameOver);
+  EXPECT_FLOAT_EQ(heart.fillAmount(), 1);
+  EXPECT_EQ(heart.color(), ThemeCtrl::Instance()->CurTheme().continueColor);
 }
 
 TEST_F(BattleContinueTest, TwoPaidContinuesAreAllAcrossGamesUntilTheFinalPanelOpens) {
