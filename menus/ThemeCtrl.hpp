@@ -1,8 +1,8 @@
 #pragma once
 // Knows the theme in use and paints the parts of the battle screen it owns (the
 // background with the band under the launcher, the board frame, the dialogs and the
-// panels beside them) when the theme changes. Blocks, digits
-// and empty cells ask it for their colours and sprites whenever they redraw themselves.
+// panels beside them) when the theme changes. Blocks, digits and empty cells ask it
+// for their colours and sprites whenever they redraw themselves.
 
 #include <vector>
 

@@ -577,9 +577,9 @@ void BuildBattleUi(engine::World& world, const GameAssets& assets, BattleWorld& 
   BuildContinue(ui, menus, finalPanel);
   BuildGameOverRateTheme(ui, menus);
   BuildNotice(ui);
-  // The tap hand waits while a panel lies over the start prompt.
   menus.themedPanels = {world.FindObject("boostersPanel")->GetComponent<MenuPanelCtrl>(),
                         world.FindObject("levelPanel")->GetComponent<MenuPanelCtrl>()};
+  // The tap hand waits while a panel lies over the start prompt.
   built.controllers->GetComponent<FirstGameTapHand>()->coveredBy = {
       world.FindObject("boostersPanel"), &menus.menuPause->gameObject(), world.FindObject("levelPanel")};
 }
