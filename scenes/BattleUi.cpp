@@ -297,11 +297,11 @@ GameObject& PanelButton(Ui& ui, BoosterController& boosters, const char* name, G
 // The way into the theme shop before a game, just above the panel's box: the palette of
 // the game-over dialog's theme button and the word, on a face as tall as a thumb.
 void BuildThemesButton(Ui& ui, BoosterController& boosters, GameObject& stage) {
-  GameObject& button = PanelButton(ui, boosters, "OnClickThemes", stage, {310, 1444, 460, 136}, kGreen, "",
+  GameObject& button = PanelButton(ui, boosters, "OnClickThemes", stage, {300, 1444, 480, 136}, kGreen, "",
                                    [](BoosterController& c) { c.OnClickThemes(); });
-  ui_kit::AddImage(ui_kit::Element(ui.world, "icon", button, {52, 20, 96, 96}), ui.S("Palette"),
+  ui_kit::AddImage(ui_kit::Element(ui.world, "icon", button, {60, 20, 96, 96}), ui.S("Palette"),
                    Color::White());
-  ui_kit::AddText(ui_kit::Element(ui.world, "caption", button, {166, 0, 250, 136}), "THEMES", 54,
+  ui_kit::AddText(ui_kit::Element(ui.world, "caption", button, {170, 0, 250, 136}), "THEMES", 54,
                   Color::White(), engine::TextAnchor::MiddleLeft);
 }
 
