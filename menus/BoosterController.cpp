@@ -7,6 +7,8 @@
 #include "engine/core/World.hpp"
 #include "engine/store/Prefs.hpp"
 #include "menus/CoinReward.hpp"
+#include "menus/MenuCtrl.hpp"
+#include "menus/MenuThemeCtrl.hpp"
 #include "services/AudioCtrl.hpp"
 #include "services/Setting.hpp"
 #include "services/WebPages.hpp"
@@ -87,6 +89,8 @@ void BoosterController::PlayGameNow() {
   BattleCtrl::Instance()->GenBullet();
   boostersPanel->SetActive(false);
 }
+
+void BoosterController::OnClickThemes() { MenuCtrl::Instance()->menuTheme->ShowOverBoosters(); }
 
 void BoosterController::PlayClickAudio() {
   AudioCtrl& audio = *AudioCtrl::Instance();

@@ -1,8 +1,8 @@
 #pragma once
 // The boosters panel shown before the first shot of a fresh game: a 512 block as the
 // first bullet ("B1") and the next-block preview for the whole game ("NEXTB"), each for
-// 100 coins or a rewarded advertisement. Also owns the short notice line and the rate
-// and privacy links of the panel.
+// 100 coins or a rewarded advertisement. Also owns the short notice line, the rate and
+// privacy links of the panel and its way into the theme shop.
 
 #include <string>
 #include <string_view>
@@ -42,6 +42,8 @@ class BoosterController : public engine::Cloneable<BoosterController> {
   void Booster1();
   void Booster2();
   void PlayGameNow();
+  // The theme shop over the panel: the game waits behind it for the first shot.
+  void OnClickThemes();
   void PlayClickAudio();
   // The notice over the dialogs, for a button that cannot act: it says why for a while.
   void ShowNotice(std::string_view text);

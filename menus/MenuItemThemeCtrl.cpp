@@ -23,8 +23,11 @@ void MenuItemThemeCtrl::Show() {
 void MenuItemThemeCtrl::ShowTheme(const Theme& shown) {
   if (IsOwnedTheme(shown)) {
     innerImg->sprite = shown.shopInnerImg;
+    preview->Paint(shown);
+    preview->gameObject().SetActive(true);
     coinContainer->SetActive(false);
   } else {
+    preview->gameObject().SetActive(false);
     coinTxt->SetText(std::to_string(Theme::price));
     coinContainer->SetActive(true);
   }
@@ -35,6 +38,7 @@ void MenuItemThemeCtrl::ShowTheme(const Theme& shown) {
 void MenuItemThemeCtrl::ShowComingSoon() {
   commingSoon->SetActive(true);
   innerImg->SetEnabled(false);
+  preview->gameObject().SetActive(false);
   coinContainer->SetActive(false);
 }
 
@@ -46,4 +50,5 @@ void MenuItemThemeCtrl::RemapReferences(const engine::CloneMap& map) {
   map.Remap(coinContainer);
   map.Remap(coinTxt);
   map.Remap(commingSoon);
+  map.Remap(preview);
 }

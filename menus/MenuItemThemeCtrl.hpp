@@ -1,12 +1,14 @@
 #pragma once
-// One slot of the theme shop: an owned theme (its picture), a mystery slot (the authored
-// mystery picture and a price tag) or, with no theme at all, a coming-soon face.
+// One slot of the theme shop: an owned theme (its picture with a few of its blocks), a
+// mystery slot (the authored mystery picture and a price tag) or, with no theme at all,
+// a coming-soon face.
 
 #include "engine/core/Component.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "menus/Theme.hpp"
+#include "menus/ThemePreview.hpp"
 
 namespace engine {
 class GameObject;
@@ -19,6 +21,9 @@ class MenuItemThemeCtrl : public engine::Cloneable<MenuItemThemeCtrl> {
   engine::GameObject* coinContainer = nullptr;  // the price tag
   engine::Text* coinTxt = nullptr;
   engine::GameObject* commingSoon = nullptr;
+  // Blocks in the colours of the theme in the slot, over its picture; shown only once
+  // the theme is owned, so a mystery slot gives nothing away.
+  ThemePreview* preview = nullptr;
   const engine::Sprite* selectedBorderImg = nullptr;
   const engine::Sprite* unselectedBorderImg = nullptr;
 

@@ -23,9 +23,15 @@ const std::vector<Theme>& TableThemes() { return ThemeCtrl::Instance()->themes; 
 }  // namespace
 
 void MenuThemeCtrl::Show() {
+  overBoosters_ = false;
   if (AdCtrl* ads = AdCtrl::Instance()) ads->HideBanner();  // the old ad component: it does nothing
   gameObject().SetActive(true);
   UpdateCoinText();
+}
+
+void MenuThemeCtrl::ShowOverBoosters() {
+  Show();
+  overBoosters_ = true;
 }
 
 void MenuThemeCtrl::Hide() { gameObject().SetActive(false); }
@@ -34,9 +40,14 @@ void MenuThemeCtrl::OnClickClose() {
   if (Setting::GetPlayCount() > 1) {
     if (AdCtrl* ads = AdCtrl::Instance()) ads->ShowBanner();  // it does nothing either
   }
+  Hide();
+  // The boosters panel was never hidden, and the coin counter over it follows the balance.
+  if (!overBoosters_) ReturnToGameOver();
+}
+
+void MenuThemeCtrl::ReturnToGameOver() {
   MenuGameOverCtrl* gameOver = MenuCtrl::Instance()->menuGameOver;
   gameOver->UpdateCoin();
-  Hide();
   gameOver->gameObject().SetActive(true);
 }
 
@@ -121,18 +132,20 @@ void MenuThemeCtrl::OnClickChooseTheme(MenuItemThemeCtrl* ctrl, int pos) {
     if (theme == nullptr) return;
     ctrl->SetData(theme);
   }
-  const int id = static_cast<int>(theme->id);
-  if (!IsOwnedTheme(*theme)) {
-    coinReward::instance->ChangeBalance(-Theme::price);
-    UpdateCoinText();
-    Setting::SetBoughtThemeId(id, true);
-    Setting::SetThemePos(id, pos);
-  }
-  ThemeCtrl::Instance()->SetTheme(id);
+  if (!IsOwnedTheme(*theme)) BuyTheme(*theme, pos);
+  ThemeCtrl::Instance()->SetTheme(static_cast<int>(theme->id));
   MenuItemThemeCtrl* previous = selectedTheme;
   selectedTheme = ctrl;
   if (previous != nullptr) previous->Show();
   ctrl->Show();
+}
+
+void MenuThemeCtrl::BuyTheme(const Theme& theme, int pos) {
+  const int id = static_cast<int>(theme.id);
+  coinReward::instance->ChangeBalance(-Theme::price);
+  UpdateCoinText();
+  Setting::SetBoughtThemeId(id, true);
+  Setting::SetThemePos(id, pos);
 }
 
 void MenuThemeCtrl::RemapReferences(const engine::CloneMap& map) {

@@ -307,6 +307,17 @@ GameObject& PanelButton(Ui& ui, BoosterController& boosters, const char* name, G
   });
 }
 
+// The way into the theme shop before a game, just above the panel's box: the palette of
+// the game-over dialog's theme button and the word, on a face as tall as a thumb.
+void BuildThemesButton(Ui& ui, BoosterController& boosters, GameObject& stage) {
+  GameObject& button = PanelButton(ui, boosters, "OnClickThemes", stage, {300, 1444, 480, 136}, kGreen, "",
+                                   [](BoosterController& c) { c.OnClickThemes(); });
+  ui_kit::AddImage(ui_kit::Element(ui.world, "icon", button, {60, 20, 96, 96}), ui.S("Palette"),
+                   Color::White());
+  ui_kit::AddText(ui_kit::Element(ui.world, "caption", button, {170, 0, 250, 136}), "THEMES", 54,
+                  Color::White(), engine::TextAnchor::MiddleLeft);
+}
+
 void BuildBoostersPanel(Ui& ui) {
   auto& boosters = ui.built.controllers->AddComponent<BoosterController>();
   GameObject& panel = ui.Dialog("boostersPanel");
@@ -334,6 +345,7 @@ void BuildBoostersPanel(Ui& ui) {
   // It stands still, like the rest of the panel: a still screen costs the device nothing.
   PanelButton(ui, boosters, "PlayGameNow", box, {200, 60, 500, 140}, kGreen, "PLAY",
               [](B& c) { c.PlayGameNow(); });
+  BuildThemesButton(ui, boosters, stage);
   PanelButton(ui, boosters, "RateUs", stage, {90, 420, 300, 80}, kGrey, "Rate us", [](B& c) { c.RateUs(); });
   PanelButton(ui, boosters, "Privacy", stage, {690, 420, 300, 80}, kGrey, "Privacy",
               [](B& c) { c.Privacy(); });

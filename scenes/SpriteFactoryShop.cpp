@@ -1,6 +1,6 @@
 #include "scenes/SpriteFactoryShop.hpp"
 
-#include <array>
+#include <cmath>
 
 #include "scenes/SpriteFactoryPaint.hpp"
 
@@ -14,68 +14,39 @@ using sprite_paint::CanvasBox;
 using sprite_paint::Grey;
 
 constexpr float kCorner = 0.16f;
-// The little board: four columns of cells under the top edge, the frame to either side.
-constexpr int kColumns = 4;
-constexpr int kRows = 4;
-constexpr float kCellPitch = 0.3f;
-constexpr float kCellHalf = 0.125f;
-constexpr float kBoardTop = 0.62f;
 
-Vec2 CellCentre(int row, int col) {
-  return {(static_cast<float>(col) - (kColumns - 1) * 0.5f) * kCellPitch,
-          kBoardTop - (static_cast<float>(row) + 0.5f) * kCellPitch};
-}
-
-// The colour entry shown in each cell; -1 leaves the cell empty. The blocks hang from
-// the top as they do on the board.
-constexpr std::array<std::array<int, kColumns>, kRows> kBlocks{{
-    {4, 2, 6, 1},
-    {0, -1, 3, 0},
-    {-1, -1, 1, -1},
-    {-1, -1, -1, -1},
-}};
-
-Color Scaled(Color c, float factor) { return {c.r * factor, c.g * factor, c.b * factor, c.a}; }
-
-void PaintBlock(const Theme& theme, int entry, Vec2 centre, PixelCanvas& canvas) {
-  const BlockColor& colors = theme.blockColors[static_cast<std::size_t>(entry)];
-  const RoundedBox face{centre, {kCellHalf, kCellHalf}, 0.045f};
-  if (theme.blockStyle == BlockStyle::Shadow) {
-    canvas.Fill(RoundedBox{{centre.x, centre.y - 0.03f}, face.halfSize, face.radius}, colors.blockColorBelow);
-    canvas.Fill(RoundedBox{{centre.x, centre.y + 0.01f}, face.halfSize, face.radius}, colors.blockColorAbove);
-  } else {
-    canvas.Fill(face, Scaled(colors.blockColorAbove, 0.84f));
-    canvas.Fill(OutlineOf(RoundedBox{centre, {kCellHalf - 0.03f, kCellHalf - 0.03f}, 0.03f}, 0.011f),
-                colors.blockColorAbove);
-  }
-  // One to three marks in the digit colour stand for the block's number.
-  const int marks = entry % 3 + 1;
-  for (int i = 0; i < marks; ++i) {
-    const float x = (static_cast<float>(i) - static_cast<float>(marks - 1) * 0.5f) * 0.07f;
-    canvas.Fill(Disc{{centre.x + x, centre.y}, 0.026f}, theme.numberColor);
+// The board's frame at either side of the little scene, as on the battle screen.
+void PaintFrameSides(const Theme& theme, PixelCanvas& canvas) {
+  const float x = canvas.halfSize().x - 0.085f;
+  for (const float side : {-x, x}) {
+    canvas.Fill(RoundedBox{{side, 0}, {0.022f, canvas.halfSize().y - 0.2f}, 0.022f}, theme.borderColor);
   }
 }
 
-void PaintBoard(const Theme& theme, PixelCanvas& canvas) {
-  for (int row = 0; row < kRows; ++row) {
-    for (int col = 0; col < kColumns; ++col) {
-      const Vec2 centre = CellCentre(row, col);
-      const int entry = kBlocks[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
-      if (entry < 0) {
-        canvas.Fill(RoundedBox{centre, {kCellHalf, kCellHalf}, 0.045f}, theme.placeholderColor);
-      } else {
-        PaintBlock(theme, entry, centre, canvas);
-      }
-    }
+// A four-pointed twinkle, its sides drawn in towards the middle.
+Polygon Twinkle(Vec2 centre, float radius) {
+  constexpr int kPoints = 4;
+  Polygon star;
+  for (int i = 0; i < 2 * kPoints; ++i) {
+    const float angle = 3.14159265f * static_cast<float>(i) / kPoints;
+    const float r = i % 2 == 0 ? radius : radius * 0.28f;
+    star.points.push_back({centre.x + r * std::cos(angle), centre.y + r * std::sin(angle)});
   }
-  const float frameX = kColumns * kCellPitch * 0.5f + 0.04f;
-  for (const float x : {-frameX, frameX}) {
-    canvas.Fill(RoundedBox{{x, -0.02f}, {0.018f, 0.66f}, 0.018f}, theme.borderColor);
-  }
+  return star;
 }
 
-// The next block waiting in the launcher under the board.
-void PaintLauncher(const Theme& theme, PixelCanvas& canvas) { PaintBlock(theme, 1, {0, -0.62f}, canvas); }
+void PaintGift(PixelCanvas& canvas) {
+  const Color box{0.88f, 0.27f, 0.45f, 1};
+  const Color lid{0.97f, 0.4f, 0.56f, 1};
+  const Color ribbon{1.0f, 0.8f, 0.25f, 1};
+  canvas.Fill(RoundedBox{{0, 0.02f}, {0.36f, 0.28f}, 0.05f}, box);
+  canvas.Fill(RoundedBox{{0, 0.36f}, {0.42f, 0.09f}, 0.04f}, lid);
+  canvas.Fill(RoundedBox{{0, 0.1f}, {0.075f, 0.35f}, 0.02f}, ribbon);
+  for (const float side : {-1.0f, 1.0f}) {
+    canvas.Fill(OutlineOf(Disc{{side * 0.14f, 0.55f}, 0.1f}, 0.035f), ribbon);
+  }
+  canvas.Fill(Disc{{0, 0.49f}, 0.065f}, ribbon);
+}
 
 RoundedBox FrameBand(const PixelCanvas& canvas, float halfWidth) {
   const RoundedBox outer = CanvasBox(canvas, kCorner);
@@ -88,8 +59,7 @@ std::string ThemePictureName(ThemeId id) { return "ShopTheme" + std::to_string(s
 
 void PaintTheme(const Theme& theme, PixelCanvas& canvas) {
   canvas.Fill(CanvasBox(canvas, kCorner), theme.bgColor);
-  PaintBoard(theme, canvas);
-  PaintLauncher(theme, canvas);
+  PaintFrameSides(theme, canvas);
 }
 
 void PaintMystery(PixelCanvas& canvas) {
@@ -97,11 +67,11 @@ void PaintMystery(PixelCanvas& canvas) {
     const float up = (p.y + canvas.halfSize().y) / (2 * canvas.halfSize().y);
     return engine::Lerp(Color{0.16f, 0.18f, 0.34f, 1}, Color{0.27f, 0.3f, 0.52f, 1}, up);
   });
-  Strokes mark(0.15f);
   // High in the picture, clear of the price tag over its lower edge.
-  mark.Arc({0, 0.33f}, 0.2f, 165, -255).Line({0, 0.13f}, {0, 0.03f});
-  canvas.Fill(mark, Grey(1));
-  canvas.Fill(Disc{{0, -0.18f}, 0.08f}, Grey(1));
+  PaintGift(canvas);
+  canvas.Fill(Twinkle({-0.56f, 0.56f}, 0.13f), Grey(1));
+  canvas.Fill(Twinkle({0.58f, 0.16f}, 0.1f), Grey(1));
+  canvas.Fill(Twinkle({-0.56f, -0.1f}, 0.07f), Grey(1, 0.85f));
 }
 
 void PaintFrameSelected(PixelCanvas& canvas) {

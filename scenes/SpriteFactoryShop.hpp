@@ -1,9 +1,9 @@
 #pragma once
-// The theme shop's pictures: one little board scene per theme, in that theme's own
-// colours (its background, empty cells and frame, a few blocks in its block colours
-// carrying marks in its digit colour), the mystery picture, the two slot frames and
-// the slot's backing, all 1.6 × 1.6 units, and the dialog's box. The themes, the mystery
-// and the frames keep their own colours; the backing and the box are white to be tinted.
+// The theme shop's pictures: one backdrop per theme, in that theme's own colours (its
+// background between the two sides of its board frame; the shop sets a few blocks of
+// the theme on it), the mystery picture, the two slot frames and the slot's backing,
+// all 1.6 × 1.6 units, and the dialog's box. The themes, the mystery and the frames keep
+// their own colours; the backing and the box are white to be tinted.
 
 #include <string>
 
@@ -19,7 +19,8 @@ inline constexpr float kPixelsPerUnit = 96;
 std::string ThemePictureName(ThemeId id);
 
 void PaintTheme(const Theme& theme, PixelCanvas& canvas);
-// A question mark on a deep panel: a slot whose theme is still to be drawn.
+// A wrapped gift among twinkles on a deep panel: a slot whose theme is a surprise still
+// to be drawn.
 void PaintMystery(PixelCanvas& canvas);
 // A thick bright gold frame for the theme in use.
 void PaintFrameSelected(PixelCanvas& canvas);

@@ -1,7 +1,10 @@
 #include "scenes/ThemeShopUi.hpp"
 
+#include <string>
+
 #include "engine/ui/Button.hpp"
 #include "menus/MenuItemThemeCtrl.hpp"
+#include "menus/ThemePreview.hpp"
 #include "scenes/UiKit.hpp"
 #include "scenes/UiPalette.hpp"
 #include "services/UiGrid.hpp"
@@ -44,6 +47,55 @@ void BuildPriceTag(Shop& shop, GameObject& slot, MenuItemThemeCtrl& item) {
   item.coinContainer = &tag;
 }
 
+// The preview's blocks, 2 and 4 above 8 and 16, as big as the slot allows with the
+// numbers still easy to read.
+constexpr float kMiniBlock = 72;
+constexpr float kMiniGap = 12;
+constexpr float kDigitHeight = 34;
+constexpr float kDigitWidth = kDigitHeight * 0.75f;  // the digit pictures' own shape
+constexpr float kDigitPitch = kDigitWidth * 0.86f;   // their glyphs leave room at the sides
+
+void BuildMiniBlock(Shop& shop, GameObject& preview, int value, ui_kit::Area area,
+                    ThemePreview::MiniBlock& block) {
+  GameObject& holder = ui_kit::Element(shop.world, "block" + std::to_string(value), preview, area);
+  block.bottom =
+      &ui_kit::AddImage(ui_kit::Fill(shop.world, "bottom", holder), shop.S("BlockBottom"), Color::White());
+  block.outlineFace = &ui_kit::AddImage(ui_kit::Fill(shop.world, "outlineFace", holder),
+                                        shop.S("BlockTopOutline"), Color::White());
+  // The shadow style's face is a little shorter than the bottom and sits on its top,
+  // as on the board.
+  const float faceHeight = area.height * (2.2f / 2.3f);
+  block.shadowFace = &ui_kit::AddImage(ui_kit::Element(shop.world, "shadowFace", holder,
+                                                       {0, area.height - faceHeight, area.width, faceHeight}),
+                                       shop.S("BlockTopShadow"), Color::White());
+  const std::string digits = std::to_string(value);
+  const float rowWidth = kDigitPitch * static_cast<float>(digits.size() - 1) + kDigitWidth;
+  float x = (area.width - rowWidth) * 0.5f;
+  for (const char digit : digits) {
+    const std::string sprite = "Digit" + std::string(1, digit);
+    block.digits.push_back(&ui_kit::AddImage(
+        ui_kit::Element(shop.world, "digit", holder,
+                        {x, (area.height - kDigitHeight) * 0.5f, kDigitWidth, kDigitHeight}),
+        shop.S(sprite.c_str()), Color::White()));
+    x += kDigitPitch;
+  }
+}
+
+void BuildPreview(Shop& shop, GameObject& slot, MenuItemThemeCtrl& item) {
+  GameObject& preview = ui_kit::Element(shop.world, "preview", slot, {21, 21, 188, 188});
+  auto& blocks = preview.AddComponent<ThemePreview>();
+  const float margin = (188 - 2 * kMiniBlock - kMiniGap) * 0.5f;
+  for (std::size_t i = 0; i < ThemePreview::Values.size(); ++i) {
+    const float column = static_cast<float>(i % 2);
+    const float row = i < 2 ? 1.0f : 0.0f;  // the first two on top
+    const ui_kit::Area area{margin + column * (kMiniBlock + kMiniGap), margin + row * (kMiniBlock + kMiniGap),
+                            kMiniBlock, kMiniBlock};
+    BuildMiniBlock(shop, preview, ThemePreview::Values[i], area, blocks.blocks[i]);
+  }
+  preview.SetActive(false);
+  item.preview = &blocks;
+}
+
 void BuildComingSoon(Shop& shop, GameObject& slot, MenuItemThemeCtrl& item) {
   GameObject& soon = ui_kit::Element(shop.world, "commingSoon", slot, {12, 12, 206, 206});
   ui_kit::AddImage(soon, shop.S("ShopSlotBack"), kSoonFace);
@@ -63,6 +115,7 @@ GameObject& BuildSlotTemplate(Shop& shop) {
   auto& item = slot.AddComponent<MenuItemThemeCtrl>();
   item.innerImg = &ui_kit::AddImage(ui_kit::Element(shop.world, "innerImg", slot, {21, 21, 188, 188}),
                                     shop.S("ShopMystery"), Color::White());
+  BuildPreview(shop, slot, item);
   item.selectedBorderImg = shop.S("ShopFrameSelected");
   item.unselectedBorderImg = shop.S("ShopFrameUnselected");
   item.borderImg = &ui_kit::AddImage(ui_kit::Fill(shop.world, "borderImg", slot), item.unselectedBorderImg,

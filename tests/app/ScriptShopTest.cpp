@@ -113,3 +113,37 @@ TEST(ScriptShop, TheNextStartShowsTheThemeBoughtLastAndTheDumpSaysSo) {
 }
 
 }  // namespace
+
+namespace {
+
+// Before a game the boosters panel's THEMES button opens the shop over it; a purchase
+// there applies its theme, and closing leaves the game waiting for PLAY.
+TEST(ScriptShop, TheBoostersPanelOpensTheShopOverItselfAndClosingLeavesTheGameWaitingForPlay) {
+  const script_test::ScriptRun run = script_test::RunText(
+      "pref Setting_KeyCoin 1000\n"
+      "click OnClickThemes\n"
+      "dump\n"
+      "click OnClickChooseTheme(1)\nwait 0.4\n"
+      "click OnClickClose\n"
+      "dump\n");
+  ASSERT_EQ(run.code, app::kScriptEnded) << run.err;
+  const auto dumps = script_test::DumpsOf(run);
+  ASSERT_EQ(dumps.size(), 2u);
+  EXPECT_EQ(dumps[0]["dialogs"]["menuTheme"], true);
+  EXPECT_EQ(dumps[0]["dialogs"]["boostersPanel"], true);
+  EXPECT_EQ(dumps[0]["shop"], NothingBought());
+
+  const Json& after = dumps[1];
+  const int bought = after["theme"].get<int>();
+  EXPECT_GE(bought, 1);
+  EXPECT_EQ(after["shop"][1], Slot(bought, 0, true));
+  EXPECT_EQ(after["coins"], 0);
+  EXPECT_EQ(after["dialogs"]["menuTheme"], false);
+  EXPECT_EQ(after["dialogs"]["boostersPanel"], true);
+  EXPECT_EQ(after["dialogs"]["menuGameOver"], dumps[0]["dialogs"]["menuGameOver"]);
+  EXPECT_EQ(after["state"], dumps[0]["state"]);
+  EXPECT_EQ(after["bullet"], 0) << "no bullet before PLAY";
+  EXPECT_EQ(after["prefs"]["B1"], 0);
+}
+
+}  // namespace

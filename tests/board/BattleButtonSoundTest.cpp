@@ -56,6 +56,7 @@ const ButtonCase kButtons[] = {
     {"RateUs", "RateUs", Shown::BoostersPanel},
     {"Privacy", "Privacy", Shown::BoostersPanel},
     {"Play", "PlayGameNow", Shown::BoostersPanel},
+    {"BoostersThemes", "OnClickThemes", Shown::BoostersPanel},
     {"Pause", "OnClickPause", Shown::Overlay},
     {"PauseResume", "OnClickResume", Shown::Pause},
     {"PauseRestart", "OnClickRestart", Shown::Pause},

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "menus/CoinReward.hpp"
 #include "menus/MenuItemThemeCtrl.hpp"
+#include "menus/ThemePreview.hpp"
 #include "scenes/ThemeTable.hpp"
 #include "services/EventCtrl.hpp"
 #include "services/ZoomButtonCtrl.hpp"
@@ -45,6 +46,14 @@ engine::GameObject& ShopSlotTemplate(engine::World& world) {
   item.coinContainer = &world.CreateObject("coinContainer", &slot);
   item.coinTxt = &Part<Text>(world, "coinTxt", item.coinContainer);
   item.commingSoon = &world.CreateObject("commingSoon", &slot);
+  item.preview = &Part<ThemePreview>(world, "preview", &slot);
+  for (ThemePreview::MiniBlock& block : item.preview->blocks) {
+    GameObject& holder = world.CreateObject("block", &item.preview->gameObject());
+    block.bottom = &Part<Image>(world, "bottom", &holder);
+    block.outlineFace = &Part<Image>(world, "outlineFace", &holder);
+    block.shadowFace = &Part<Image>(world, "shadowFace", &holder);
+    block.digits = {&Part<Image>(world, "digit", &holder)};
+  }
   return slot;
 }
 

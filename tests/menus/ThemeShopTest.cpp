@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "board/BattleCtrl.hpp"
+#include "engine/core/Application.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/headless/HeadlessHost.hpp"
@@ -21,11 +23,13 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "menus/BoosterController.hpp"
 #include "menus/CoinReward.hpp"
 #include "menus/MenuCtrl.hpp"
 #include "menus/MenuItemThemeCtrl.hpp"
 #include "menus/MenuThemeCtrl.hpp"
 #include "menus/ThemeCtrl.hpp"
+#include "menus/ThemePreview.hpp"
 #include "scenes/GameAssets.hpp"
 #include "scenes/Screens.hpp"
 #include "services/AudioCtrl.hpp"
@@ -95,6 +99,27 @@ class ThemeShopTest : public ::testing::Test {
     host->Frame();
   }
 
+  // The boosters panel's THEMES button, tapped as a player taps it.
+  void OpenShopFromBoosters() {
+    const engine::GameObject* button =
+        BoosterController::instance->boostersPanel->FindInSubtree("OnClickThemes");
+    ASSERT_NE(button, nullptr);
+    host->Tap(CentreOf(*button));
+    host->Frame();
+    ASSERT_TRUE(Shop().gameObject().activeInHierarchy());
+  }
+
+  void CloseShop(bool backKey) {
+    if (backKey) {
+      host->BackKey();
+    } else {
+      const engine::GameObject* close = Shop().gameObject().FindInSubtree("OnClickClose");
+      ASSERT_NE(close, nullptr);
+      host->Tap(CentreOf(*close));
+    }
+    host->Frame();
+  }
+
   engine::Vec2 CentreOf(const engine::GameObject& object) {
     return object.GetComponent<engine::RectTransform>()->screenRect().center();
   }
@@ -109,23 +134,43 @@ class ThemeShopTest : public ::testing::Test {
   // price ("?1000"), or an owned theme ("T" and its id, found by its picture); a "*"
   // marks the selected frame.
   std::string Look(const MenuItemThemeCtrl& slot) {
+    const bool preview = slot.preview->gameObject().activeInHierarchy();
     if (slot.commingSoon->activeInHierarchy()) {
-      const bool bare = !slot.innerImg->enabled() && !slot.coinContainer->activeInHierarchy();
-      return bare ? "soon" : "soon with a picture or a price";
+      const bool bare = !slot.innerImg->enabled() && !slot.coinContainer->activeInHierarchy() && !preview;
+      return bare ? "soon" : "soon with a picture, a price or blocks";
     }
     std::string look;
     if (slot.coinContainer->activeInHierarchy()) {
-      look = slot.innerImg->sprite == Assets().Sprite("ShopMystery") ? "?" : "a priced picture";
+      // A mystery gives nothing away: no blocks of the theme it will draw.
+      look = slot.innerImg->sprite == Assets().Sprite("ShopMystery") && !preview ? "?" : "a priced picture";
       look += slot.coinTxt->text();
     } else {
       look = "no theme's picture";
       for (const Theme& theme : ThemeCtrl::Instance()->themes) {
         if (theme.shopInnerImg != nullptr && slot.innerImg->sprite == theme.shopInnerImg)
-          look = "T" + std::to_string(static_cast<int>(theme.id));
+          look = "T" + std::to_string(static_cast<int>(theme.id)) +
+                 (preview && PreviewShows(*slot.preview, theme) ? "" : " without its blocks");
       }
     }
     if (slot.borderImg->sprite == slot.selectedBorderImg) look += "*";
     return look;
+  }
+
+  // Whether the preview's blocks wear `theme`'s colours for their values, as the board
+  // would paint them, with the face of its block style and its digits.
+  static bool PreviewShows(const ThemePreview& preview, const Theme& theme) {
+    const bool outline = theme.blockStyle == BlockStyle::Outline;
+    for (std::size_t i = 0; i < preview.blocks.size(); ++i) {
+      const ThemePreview::MiniBlock& block = preview.blocks[i];
+      const BlockColor& colors = theme.blockColors.at(i);  // 2, 4, 8, 16: the first four entries
+      const engine::Image& face = outline ? *block.outlineFace : *block.shadowFace;
+      const engine::Image& otherFace = outline ? *block.shadowFace : *block.outlineFace;
+      bool shows = face.enabled() && !otherFace.enabled() && face.color() == colors.blockColorAbove &&
+                   block.bottom->color() == colors.blockColorBelow;
+      for (const engine::Image* digit : block.digits) shows = shows && digit->color() == theme.numberColor;
+      if (!shows) return false;
+    }
+    return true;
   }
 
   Looks ShopLooks() {
@@ -150,6 +195,10 @@ class ThemeShopTest : public ::testing::Test {
       clicks += play.clipName == "button" ? 1 : 0;
     return clicks;
   }
+
+  // Taps mystery slot 3 of an open shop with 1500 coins, and follows the theme it buys
+  // into the next battle screen.
+  void BuyMysterySlot3();
 
   std::unique_ptr<engine::HeadlessHost> host;
 };
@@ -177,10 +226,22 @@ TEST_F(ThemeShopTest, TheFirstOpeningShowsTheFreeThemeSelectedSevenMysteriesAndF
   EXPECT_EQ(Setting::GetThemePos(0), 0) << "the free theme gets its table index";
 }
 
+// The same shop opens from the game-over dialog and over the boosters panel before a
+// game; a purchase is the same purchase from either.
 TEST_F(ThemeShopTest, AMysterySlotBuysARandomThemeNotOwnedAndKeepsItThereOnTheNextScreen) {
-  LoadBattle([] { Setting::SetCoin(1500); });
-  OpenShop();
+  for (const bool fromBoosters : {false, true}) {
+    SCOPED_TRACE(fromBoosters ? "over the boosters panel" : "from the game-over dialog");
+    LoadBattle([] { Setting::SetCoin(1500); });
+    if (fromBoosters) {
+      OpenShopFromBoosters();
+    } else {
+      OpenShop();
+    }
+    BuyMysterySlot3();
+  }
+}
 
+void ThemeShopTest::BuyMysterySlot3() {
   TapSlot(3);
 
   const int bought = CurrentTheme();
@@ -202,6 +263,82 @@ TEST_F(ThemeShopTest, AMysterySlotBuysARandomThemeNotOwnedAndKeepsItThereOnTheNe
   ASSERT_EQ(CurrentTheme(), bought) << "the next battle screen starts in the theme bought";
   OpenShop();
   EXPECT_EQ(ShopLooks(), expected) << "in slot 3, with no price, selected";
+}
+
+TEST_F(ThemeShopTest, FromTheBoostersPanelTheShopOpensOverItAndClosingReturnsThereWithTheGameNotStarted) {
+  // As on a phone: the back key on the boosters panel itself would leave the app.
+  const bool leaves = engine::Application::backKeyLeavesFromHome();
+  engine::Application::SetBackKeyLeavesFromHome(true);
+  for (const bool backKey : {true, false}) {
+    SCOPED_TRACE(backKey ? "back key" : "close button");
+    LoadBattle([] { Setting::SetCoin(2400); });
+    MenuCtrl& menus = *MenuCtrl::Instance();
+    engine::GameObject& boosters = *BoosterController::instance->boostersPanel;
+    ASSERT_TRUE(boosters.activeInHierarchy());
+    const GameSate stateBefore = BattleCtrl::Instance()->curGameState;
+    const engine::GameObject& button = *boosters.FindInSubtree("OnClickThemes");
+    EXPECT_GE(button.GetComponent<engine::RectTransform>()->screenRect().height, 1080.0f * 44 / 360)
+        << "a thumb's height";
+
+    OpenShopFromBoosters();
+    EXPECT_TRUE(boosters.activeInHierarchy()) << "the shop lies over the panel";
+    EXPECT_EQ(ShopLooks(), kNothingBought);
+    EXPECT_EQ(Shop().coinTxt->text(), "2400");
+    CloseShop(backKey);
+    host->RunFor(1);
+
+    EXPECT_FALSE(Shop().gameObject().activeInHierarchy());
+    EXPECT_TRUE(boosters.activeInHierarchy());
+    EXPECT_FALSE(menus.menuGameOver->gameObject().activeInHierarchy()) << "no game has ended";
+    EXPECT_FALSE(menus.menuPause->gameObject().activeInHierarchy());
+    EXPECT_FALSE(engine::Application::quitRequested()) << "the key closed the shop and nothing else";
+    const BattleCtrl& battle = *BattleCtrl::Instance();
+    EXPECT_EQ(battle.curGameState, stateBefore);
+    EXPECT_EQ(battle.curBullet, nullptr) << "no bullet before PLAY";
+    EXPECT_EQ(Setting::GetCoin(), 2400);
+    EXPECT_EQ(Prefs::GetInt("B1", 0), 0);
+    EXPECT_EQ(Prefs::GetInt("NEXTB", 0), 0);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    engine::Application::ClearQuitRequest();
+  }
+  engine::Application::SetBackKeyLeavesFromHome(leaves);
+}
+
+// Whichever theme the screen wears around the shop, light or dark, each owned slot shows
+// its own theme's blocks; the slots stand in another order than the table's.
+TEST_F(ThemeShopTest, EachOwnedSlotShowsTwoFourEightAndSixteenInItsOwnThemesColours) {
+  auto slotOf = [](int id) { return id == 0 ? 0 : kThemeCount - id; };
+  LoadBattle([&slotOf] {
+    std::vector<Owned> all;
+    for (int id = 1; id < kThemeCount; ++id) all.push_back({id, slotOf(id)});
+    Own(all);
+  });
+  OpenShop();
+  for (const int current : {1, 6, 0}) {  // paper (light), arcade (black), the free theme
+    SCOPED_TRACE("wearing theme " + std::to_string(current));
+    TapSlot(slotOf(current));
+    ASSERT_EQ(CurrentTheme(), current);
+
+    Looks expected = kNothingBought;
+    for (int id = 0; id < kThemeCount; ++id) {
+      const std::size_t slot = static_cast<std::size_t>(slotOf(id));
+      expected[slot] = "T" + std::to_string(id) + (id == current ? "*" : "");
+    }
+    EXPECT_EQ(ShopLooks(), expected);
+  }
+  // The blocks carry their numbers in digit pictures, the board's own.
+  for (const MenuItemThemeCtrl* slot : Shop().items()) {
+    const ThemePreview& preview = *slot->preview;
+    for (std::size_t i = 0; i < preview.blocks.size(); ++i) {
+      std::string shown;
+      for (const engine::Image* digit : preview.blocks[i].digits) {
+        for (const char glyph : std::string("0123456789")) {
+          if (digit->sprite == Assets().Sprite("Digit" + std::string(1, glyph))) shown += glyph;
+        }
+      }
+      EXPECT_EQ(shown, std::to_string(ThemePreview::Values[i])) << slot->gameObject().name();
+    }
+  }
 }
 
 TEST_F(ThemeShopTest, AnOwnedThemeIsAppliedFreeAndTheFrameMovesToIt) {
