@@ -27,11 +27,6 @@ using engine::Prefs;
 
 namespace {
 
-void PlayIfEffectsOn(engine::AudioSource* source) {
-  AudioCtrl* audio = AudioCtrl::Instance();
-  if (audio != nullptr && audio->enableEffect() && source != nullptr) source->Play();
-}
-
 bool IsPowerOfTwo(int v) { return v > 0 && (v & (v - 1)) == 0; }
 
 // The block that absorbs `absorbed` equal neighbours doubles once for each, up to the
@@ -143,7 +138,7 @@ void BattleCtrl::MergeBoard() {
     }
     if (mergecount >= 3) {
       coinReward::instance->CountCoins2(10);
-      PlayIfEffectsOn(AudioCtrl::Instance()->shoot);
+      AudioCtrl::PlayNow(&AudioCtrl::streak);
     }
     mergecount = 0;
   }
@@ -208,7 +203,9 @@ void BattleCtrl::OnMergeMovesEnded(BlockCtrl* block, const std::vector<BlockCoor
   engine::GameObject& object = block->gameObject();
   engine::Tweens::Sequence()
       .Append(engine::DOScale(object, popScale, BlockScaleDuration))
-      .AppendCallback([] { PlayIfEffectsOn(AudioCtrl::Instance()->merge); })
+      .AppendCallback([chainStep = mergecount] {
+        if (AudioCtrl* audio = AudioCtrl::Instance()) audio->PlayMerge(chainStep);
+      })
       .Append(engine::DOScale(object, 1.0f, BlockScaleDuration))
       .OnComplete([this, sameBlockCoors] { ShiftBoard(sameBlockCoors); })
       .SetLink(gameObject());
@@ -322,7 +319,7 @@ void BattleCtrl::BlockPop(int value) {
   }
   if (blockComboTxt != nullptr) blockComboTxt->SetText(std::to_string(value));
   coinReward::instance->CountCoins2(20);
-  PlayIfEffectsOn(AudioCtrl::Instance()->shoot);
+  AudioCtrl::PlayNow(&AudioCtrl::milestone);
 }
 
 void BattleCtrl::ShowBlockCombo() {

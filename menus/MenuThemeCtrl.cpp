@@ -13,6 +13,7 @@
 #include "menus/MenuCtrl.hpp"
 #include "menus/ThemeCtrl.hpp"
 #include "menus/ThemeShelf.hpp"
+#include "services/AudioCtrl.hpp"
 #include "services/Setting.hpp"
 #include "services/ZoomButtonCtrl.hpp"
 
@@ -127,6 +128,7 @@ void MenuThemeCtrl::OnClickChooseTheme(MenuItemThemeCtrl* ctrl, int pos) {
     UpdateCoinText();
     Setting::SetBoughtThemeId(id, true);
     Setting::SetThemePos(id, pos);
+    AudioCtrl::PlayNow(&AudioCtrl::purchase);
   }
   ThemeCtrl::Instance()->SetTheme(id);
   MenuItemThemeCtrl* previous = selectedTheme;

@@ -7,7 +7,7 @@ namespace synth {
 
 namespace {
 
-constexpr float kTwoPi = 6.28318530718f;
+constexpr double kTwoPi = 6.283185307179586;
 // Every tone and burst fades out over its last moments, so one that stops while it is
 // still sounding does not click.
 constexpr float kTailSeconds = 0.004f;
@@ -18,11 +18,44 @@ std::size_t ToFrames(float seconds) {
 
 float RaisedCosine(float t) { return 0.5f - 0.5f * std::cos(3.14159265f * std::clamp(t, 0.0f, 1.0f)); }
 
-float Envelope(float t, float length, float attack, float decay) {
-  const float rise = attack > 0 ? RaisedCosine(t / attack) : 1.0f;
-  const float fall = decay > 0 ? std::exp(-std::max(t - attack, 0.0f) / decay) : 1.0f;
-  const float tail = RaisedCosine((length - t) / kTailSeconds);
-  return rise * fall * tail;
+// The envelope of a tone or burst, one frame at a time: a raised-cosine rise over the
+// attack, then an exponential decay (a multiply per frame), and a short fade before the
+// end so one that stops while still sounding does not click. Stepping it costs no
+// exp() or cos() outside the brief rise and tail, which keeps start-up quick.
+class Envelope {
+ public:
+  Envelope(float length, float attack, float decay)
+      : attackFrames_(static_cast<float>(kSampleRate) * std::max(attack, 0.0f)),
+        tailFrames_(static_cast<float>(kSampleRate) * kTailSeconds),
+        lengthFrames_(static_cast<float>(kSampleRate) * std::max(length, 0.0f)),
+        decayPerFrame_(decay > 0 ? std::exp(-1.0f / (decay * static_cast<float>(kSampleRate))) : 1.0f) {}
+
+  float Next() {
+    const float frame = static_cast<float>(frame_++);
+    float value = fall_;
+    if (frame < attackFrames_) {
+      value *= RaisedCosine(frame / attackFrames_);
+    } else {
+      fall_ *= decayPerFrame_;
+    }
+    const float left = lengthFrames_ - frame;
+    if (left < tailFrames_) value *= RaisedCosine(left / tailFrames_);
+    return value;
+  }
+
+ private:
+  float attackFrames_;
+  float tailFrames_;
+  float lengthFrames_;
+  float decayPerFrame_;
+  float fall_ = 1;
+  std::size_t frame_ = 0;
+};
+
+// A phase in radians that stays within one turn.
+double Advance(double phase, double step) {
+  phase += step;
+  return phase >= kTwoPi ? std::fmod(phase, kTwoPi) : phase;
 }
 
 // The frames [first, last) of `samples` that an event starting at `start` and lasting
@@ -41,7 +74,7 @@ Span Cover(const Samples& samples, float start, float length) {
 class LowPass {
  public:
   explicit LowPass(float cutoffHz)
-      : blend_(1 - std::exp(-kTwoPi * cutoffHz / static_cast<float>(kSampleRate))) {}
+      : blend_(static_cast<float>(1 - std::exp(-kTwoPi * cutoffHz / kSampleRate))) {}
   float operator()(float input) { return state_ += blend_ * (input - state_); }
 
  private:
@@ -63,17 +96,23 @@ Samples Silence(float seconds) { return Samples(ToFrames(seconds), 0.0f); }
 
 void Add(Samples& samples, const Tone& tone) {
   const Span span = Cover(samples, tone.start, tone.length);
-  const float glide = tone.fromHz > 0 ? tone.toHz / tone.fromHz : 1.0f;
-  float phase = 0, overtonePhase = 0;
+  const double lengthFrames = static_cast<double>(tone.length) * kSampleRate;
+  // The exponential glide as one ratio per frame.
+  const double glide = tone.fromHz > 0 && tone.toHz > 0 && lengthFrames > 0
+                           ? std::pow(static_cast<double>(tone.toHz) / tone.fromHz, 1.0 / lengthFrames)
+                           : 1.0;
+  double step = kTwoPi * static_cast<double>(tone.fromHz) / kSampleRate;
+  double phase = 0, overtonePhase = 0;
+  Envelope envelope(tone.length, tone.attack, tone.decay);
   for (std::size_t i = span.first; i < span.last; ++i) {
-    const float t = static_cast<float>(i - span.first) / static_cast<float>(kSampleRate);
-    const float envelope = Envelope(t, tone.length, tone.attack, tone.decay);
-    const float value = std::sin(phase) + tone.overtoneGain * envelope * std::sin(overtonePhase);
-    samples[i] += tone.gain * envelope * value;
-    const float step =
-        kTwoPi * tone.fromHz * std::pow(glide, t / tone.length) / static_cast<float>(kSampleRate);
-    phase = std::fmod(phase + step, kTwoPi);
-    overtonePhase = std::fmod(overtonePhase + step * tone.overtoneRatio, kTwoPi);
+    const float level = envelope.Next();
+    float value = std::sin(static_cast<float>(phase));
+    if (tone.overtoneGain != 0)
+      value += tone.overtoneGain * level * std::sin(static_cast<float>(overtonePhase));
+    samples[i] += tone.gain * level * value;
+    phase = Advance(phase, step);
+    overtonePhase = Advance(overtonePhase, step * tone.overtoneRatio);
+    step *= glide;
   }
 }
 
@@ -81,11 +120,11 @@ void Add(Samples& samples, const NoiseBurst& burst) {
   const Span span = Cover(samples, burst.start, burst.length);
   LowPass belowHigh(burst.highHz), belowLow(burst.lowHz);
   std::uint32_t state = burst.seed != 0 ? burst.seed : 1;
+  Envelope envelope(burst.length, burst.attack, burst.decay);
   for (std::size_t i = span.first; i < span.last; ++i) {
-    const float t = static_cast<float>(i - span.first) / static_cast<float>(kSampleRate);
     const float noise = NextNoise(state);
     const float band = belowHigh(noise) - belowLow(noise);
-    samples[i] += burst.gain * Envelope(t, burst.length, burst.attack, burst.decay) * band;
+    samples[i] += burst.gain * envelope.Next() * band;
   }
 }
 
