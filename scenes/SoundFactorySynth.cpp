@@ -52,11 +52,35 @@ class Envelope {
   std::size_t frame_ = 0;
 };
 
-// A phase in radians that stays within one turn.
-double Advance(double phase, double step) {
-  phase += step;
-  return phase >= kTwoPi ? std::fmod(phase, kTwoPi) : phase;
-}
+// A sine made by turning a unit vector a little each frame: a few multiplies where a
+// sin() call would cost many times more. Its turn per frame is set anew (and its length
+// trimmed back to 1) once per block of frames, which is where a glide moves the pitch on:
+// steps of under a millisecond, too fine to hear.
+class Oscillator {
+ public:
+  static constexpr std::size_t kBlockFrames = 32;
+
+  void SetStep(double radiansPerFrame) {
+    turnCos_ = std::cos(radiansPerFrame);
+    turnSin_ = std::sin(radiansPerFrame);
+    const double length = std::sqrt(cos_ * cos_ + sin_ * sin_);
+    cos_ /= length;
+    sin_ /= length;
+  }
+
+  // sin of the phase, which starts at 0; then one frame on.
+  float Next() {
+    const float value = static_cast<float>(sin_);
+    const double turnedCos = cos_ * turnCos_ - sin_ * turnSin_;
+    sin_ = sin_ * turnCos_ + cos_ * turnSin_;
+    cos_ = turnedCos;
+    return value;
+  }
+
+ private:
+  double cos_ = 1, sin_ = 0;
+  double turnCos_ = 1, turnSin_ = 0;
+};
 
 // The frames [first, last) of `samples` that an event starting at `start` and lasting
 // `length` seconds covers.
@@ -97,22 +121,25 @@ Samples Silence(float seconds) { return Samples(ToFrames(seconds), 0.0f); }
 void Add(Samples& samples, const Tone& tone) {
   const Span span = Cover(samples, tone.start, tone.length);
   const double lengthFrames = static_cast<double>(tone.length) * kSampleRate;
-  // The exponential glide as one ratio per frame.
-  const double glide = tone.fromHz > 0 && tone.toHz > 0 && lengthFrames > 0
-                           ? std::pow(static_cast<double>(tone.toHz) / tone.fromHz, 1.0 / lengthFrames)
-                           : 1.0;
-  double step = kTwoPi * static_cast<double>(tone.fromHz) / kSampleRate;
-  double phase = 0, overtonePhase = 0;
+  // The exponential glide as one ratio per block of frames.
+  const double glide =
+      tone.fromHz > 0 && tone.toHz > 0 && lengthFrames > 0
+          ? std::pow(static_cast<double>(tone.toHz) / tone.fromHz, Oscillator::kBlockFrames / lengthFrames)
+          : 1.0;
+  // The pitch of each block is the glide's pitch at the block's middle.
+  double step = kTwoPi * static_cast<double>(tone.fromHz) / kSampleRate * std::sqrt(glide);
+  Oscillator pitch, overtone;
   Envelope envelope(tone.length, tone.attack, tone.decay);
   for (std::size_t i = span.first; i < span.last; ++i) {
+    if ((i - span.first) % Oscillator::kBlockFrames == 0) {
+      pitch.SetStep(step);
+      overtone.SetStep(step * tone.overtoneRatio);
+      step *= glide;
+    }
     const float level = envelope.Next();
-    float value = std::sin(static_cast<float>(phase));
-    if (tone.overtoneGain != 0)
-      value += tone.overtoneGain * level * std::sin(static_cast<float>(overtonePhase));
+    float value = pitch.Next();
+    if (tone.overtoneGain != 0) value += tone.overtoneGain * level * overtone.Next();
     samples[i] += tone.gain * level * value;
-    phase = Advance(phase, step);
-    overtonePhase = Advance(overtonePhase, step * tone.overtoneRatio);
-    step *= glide;
   }
 }
 
