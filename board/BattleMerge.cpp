@@ -29,6 +29,10 @@ namespace {
 
 bool IsPowerOfTwo(int v) { return v > 0 && (v & (v - 1)) == 0; }
 
+// The banner's fanfare waits for the merge's own note (sounded mid-pop) to fade, so the
+// two never clash whatever step of the chain the note is on; the banner is still growing.
+constexpr float kMilestoneSoundDelay = 0.25f;
+
 // The block that absorbs `absorbed` equal neighbours doubles once for each, up to the
 // largest block a game can hold (a restored board may already hold it).
 int MergedValue(int value, std::size_t absorbed) {
@@ -319,7 +323,7 @@ void BattleCtrl::BlockPop(int value) {
   }
   if (blockComboTxt != nullptr) blockComboTxt->SetText(std::to_string(value));
   coinReward::instance->CountCoins2(20);
-  AudioCtrl::PlayNow(&AudioCtrl::milestone);
+  if (AudioCtrl* audio = AudioCtrl::Instance()) audio->PlayEffect(audio->milestone, kMilestoneSoundDelay);
 }
 
 void BattleCtrl::ShowBlockCombo() {

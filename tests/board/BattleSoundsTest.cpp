@@ -59,10 +59,12 @@ class BattleSoundsTest : public BattleFixture {
     LoadBattle([on] { Prefs::SetInt(AudioCtrl::Key_EnableEffect, on ? 1 : 0); });
   }
 
-  // The sounds started while `moment` ran, in order.
-  Sounds Heard(const std::function<void()>& moment) {
+  // The sounds started while `moment` ran and in the `after` seconds that followed (a
+  // sound may wait for the one before it to fade), in order.
+  Sounds Heard(const std::function<void()>& moment, double after = 1) {
     const std::uint64_t before = host->sounds().playCount();
     moment();
+    host->RunFor(after);
     const std::vector<engine::RecordedPlay> kept = host->sounds().plays();
     const auto started = static_cast<std::size_t>(host->sounds().playCount() - before);
     Sounds names;
@@ -117,14 +119,14 @@ const std::vector<Moment>& Moments() {
          t.SetBullet(128);
        },
        [](BattleSoundsTest& t) { t.ShootAt(3); },
-       {"launch", "shoot", "milestone", "merge1"}},
+       {"launch", "shoot", "merge1", "milestone"}},
       {"a congratulation",
        [](BattleSoundsTest& t) {
          t.Place(0, 3, 1024);
          t.SetBullet(1024);
        },
        [](BattleSoundsTest& t) { t.ShootAt(3); },
-       {"launch", "shoot", "milestone", "merge1", "congrats"}},
+       {"launch", "shoot", "merge1", "congrats", "milestone"}},
       {"a level completed",
        nullptr,
        [](BattleSoundsTest&) { LevelManager::instance->AddScore(LevelManager::instance->scoreToNextLevel); },
@@ -233,7 +235,8 @@ TEST_F(BattleSoundsTest, TheWarningSoundsAsItLightsUpAndAgainOnlyAfterTheBoardSt
   };
   for (const auto& s : steps) {
     SCOPED_TRACE(s.name);
-    EXPECT_EQ(Heard([&] { LowestBlockAt(s.lowestY); }), s.heard);
+    // Heard at once: in a second more the board would sink on by itself.
+    EXPECT_EQ(Heard([&] { LowestBlockAt(s.lowestY); }, 0), s.heard);
   }
 }
 
