@@ -38,8 +38,7 @@ void BattleCtrl::CheckAndAddCoinToBoard() {
 }
 
 void BattleCtrl::EarnCoin(BlockCtrl* blockCtrl) {
-  AudioCtrl* audio = AudioCtrl::Instance();
-  if (audio != nullptr && audio->enableEffect() && audio->coin != nullptr) audio->coin->Play();
+  AudioCtrl::PlayNow(&AudioCtrl::coin);
   PoolCtrl::Instance()->ReleaseObject(&blockCtrl->gameObject());
   hasCoinOnBoard = false;
 }

@@ -22,6 +22,7 @@
 #include "menus/LoadSceneGame.hpp"
 #include "menus/MenuCtrl.hpp"
 #include "services/ActionUtil.hpp"
+#include "services/AudioCtrl.hpp"
 #include "services/Setting.hpp"
 
 using engine::Prefs;
@@ -155,6 +156,7 @@ bool BattleCtrl::HandleGameOverTest() {
   AdsShow::instance->ShowInterstitial("interstitial_loss");
   curGameState = GameSate::GameOver;
   isPlayingMoveUpAnim = false;
+  AudioCtrl::PlayNow(&AudioCtrl::gameOver);
   if (m_MainCamera != nullptr) {
     engine::DOShakePosition(m_MainCamera->gameObject(), 0.5f, 0.2f, 15, 90, true).OnComplete([this] {
       OnGameOverShakeEnded();

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/store/Prefs.hpp"
 #include "menus/MenuCtrl.hpp"
+#include "services/AudioCtrl.hpp"
 #include "services/PoolCtrl.hpp"
 #include "services/Setting.hpp"
 
@@ -32,6 +33,7 @@ void BattleCtrl::Continue() {
     }
   }
   CloseContinueDialog();
+  AudioCtrl::PlayNow(&AudioCtrl::revive);
   ToWaittingStartMode();
   // The record still holds the board from before the game ended; a save now would
   // bring the cleared rows back.

@@ -27,12 +27,11 @@ using engine::Prefs;
 
 namespace {
 
-void PlayIfEffectsOn(engine::AudioSource* source) {
-  AudioCtrl* audio = AudioCtrl::Instance();
-  if (audio != nullptr && audio->enableEffect() && source != nullptr) source->Play();
-}
-
 bool IsPowerOfTwo(int v) { return v > 0 && (v & (v - 1)) == 0; }
+
+// The banner's fanfare waits for the merge's own note (sounded mid-pop) to fade, so the
+// two never clash whatever step of the chain the note is on; the banner is still growing.
+constexpr float kMilestoneSoundDelay = 0.25f;
 
 // The block that absorbs `absorbed` equal neighbours doubles once for each, up to the
 // largest block a game can hold (a restored board may already hold it).
@@ -143,7 +142,7 @@ void BattleCtrl::MergeBoard() {
     }
     if (mergecount >= 3) {
       coinReward::instance->CountCoins2(10);
-      PlayIfEffectsOn(AudioCtrl::Instance()->shoot);
+      AudioCtrl::PlayNow(&AudioCtrl::streak);
     }
     mergecount = 0;
   }
@@ -208,7 +207,9 @@ void BattleCtrl::OnMergeMovesEnded(BlockCtrl* block, const std::vector<BlockCoor
   engine::GameObject& object = block->gameObject();
   engine::Tweens::Sequence()
       .Append(engine::DOScale(object, popScale, BlockScaleDuration))
-      .AppendCallback([] { PlayIfEffectsOn(AudioCtrl::Instance()->merge); })
+      .AppendCallback([chainStep = mergecount] {
+        if (AudioCtrl* audio = AudioCtrl::Instance()) audio->PlayMerge(chainStep);
+      })
       .Append(engine::DOScale(object, 1.0f, BlockScaleDuration))
       .OnComplete([this, sameBlockCoors] { ShiftBoard(sameBlockCoors); })
       .SetLink(gameObject());
@@ -322,7 +323,7 @@ void BattleCtrl::BlockPop(int value) {
   }
   if (blockComboTxt != nullptr) blockComboTxt->SetText(std::to_string(value));
   coinReward::instance->CountCoins2(20);
-  PlayIfEffectsOn(AudioCtrl::Instance()->shoot);
+  if (AudioCtrl* audio = AudioCtrl::Instance()) audio->PlayEffect(audio->milestone, kMilestoneSoundDelay);
 }
 
 void BattleCtrl::ShowBlockCombo() {

@@ -116,12 +116,12 @@ void BattleCtrl::ShootToCol(int col) {
   engine::DOLocalMove(object, target, duration).OnComplete([this, shot, targetRow, col] {
     OnShotLanded(shot, targetRow, col);
   });
+  AudioCtrl::PlayNow(&AudioCtrl::launch);
   GenBullet();
 }
 
 void BattleCtrl::OnShotLanded(BlockCtrl* shot, int targetRow, int col) {
-  AudioCtrl& audio = *AudioCtrl::Instance();
-  if (audio.enableEffect() && audio.shoot != nullptr) audio.shoot->Play();
+  AudioCtrl::PlayNow(&AudioCtrl::shoot);
   BlockCtrl* coin = board[targetRow][col];
   if (coin != nullptr && coin->isCoin) {
     coinReward::instance->CountCoins(10, &coin->gameObject());

@@ -2,13 +2,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
+#include "services/AudioCtrl.hpp"
+
+namespace {
+
+float LevelOf(float room) { return std::clamp(1 - room / LauncherDanger::kWarningRoom, 0.0f, 1.0f); }
+
+}  // namespace
+
+float LauncherDanger::RoomLeft(float lowestBlockY, float launcherY) {
+  return lowestBlockY - launcherY - kEndGap;
+}
 
 float LauncherDanger::DangerLevel(float lowestBlockY, float launcherY) {
-  const float room = lowestBlockY - launcherY - kEndGap;
-  return std::clamp(1 - room / kWarningRoom, 0.0f, 1.0f);
+  return LevelOf(RoomLeft(lowestBlockY, launcherY));
 }
 
 void LauncherDanger::RemapReferences(const engine::CloneMap& map) {
@@ -18,18 +29,30 @@ void LauncherDanger::RemapReferences(const engine::CloneMap& map) {
 
 void LauncherDanger::Start() { Show(0); }
 
-float LauncherDanger::CurrentLevel() const {
+float LauncherDanger::CurrentRoom() const {
+  constexpr float kClear = std::numeric_limits<float>::infinity();
   const BattleCtrl* battle = BattleCtrl::Instance();
-  if (battle == nullptr || battle->curGameState == GameSate::GameOver) return 0;
+  if (battle == nullptr || battle->curGameState == GameSate::GameOver) return kClear;
   const engine::GameObject* lowest = battle->DeepestForGameOver();
-  if (lowest == nullptr) return 0;
+  if (lowest == nullptr) return kClear;
   const float launcherY =
       battle->shooterBg != nullptr ? battle->shooterBg->gameObject().position().y : kLauncherY;
-  return DangerLevel(lowest->position().y, launcherY);
+  return RoomLeft(lowest->position().y, launcherY);
+}
+
+void LauncherDanger::SoundWhenLightingUp(float room) {
+  if (room >= kRearmRoom) {
+    warningArmed_ = true;
+  } else if (warningArmed_ && room < kWarningRoom) {
+    warningArmed_ = false;
+    AudioCtrl::PlayNow(&AudioCtrl::danger);
+  }
 }
 
 void LauncherDanger::Update() {
-  level_ = CurrentLevel();
+  const float room = CurrentRoom();
+  SoundWhenLightingUp(room);
+  level_ = LevelOf(room);
   if (level_ <= 0) {
     phase_ = 0;
     Show(0);

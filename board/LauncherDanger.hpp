@@ -3,7 +3,9 @@
 // has less than two rows of room left before the game ends, a red glow pulses around
 // the launcher row and behind the bullet, stronger and quicker the closer the end is,
 // so the end never comes as a surprise. It goes out when the board rises clear again
-// and when the game ends; the pulse stands still while the battle is paused.
+// and when the game ends; the pulse stands still while the battle is paused. Lighting
+// up, it sounds a soft warning; it sounds again only after the board has stood well
+// clear (kRearmRoom), so a board hovering at the edge does not chime at every shot.
 
 #include "board/BattleCtrl.hpp"
 #include "engine/core/Component.hpp"
@@ -20,6 +22,11 @@ class LauncherDanger : public engine::Cloneable<LauncherDanger> {
   // The warning covers the last two rows of room before that.
   static constexpr float kWarningRoom = 2 * BattleCtrl::BlockWidth;
 
+  // Room the board must gain before another warning sounds: half a row beyond the glow.
+  static constexpr float kRearmRoom = kWarningRoom + 0.5f * BattleCtrl::BlockWidth;
+
+  // Room left between the lowest block (its centre's world y) and the end; below 0 past it.
+  static float RoomLeft(float lowestBlockY, float launcherY);
   // 0 while the lowest block (its centre's world y) has two rows of room or more above
   // the end, rising evenly to 1 where the game ends, 1 below.
   static float DangerLevel(float lowestBlockY, float launcherY);
@@ -39,9 +46,12 @@ class LauncherDanger : public engine::Cloneable<LauncherDanger> {
   void Update() override;
 
  private:
-  float CurrentLevel() const;
+  // RoomLeft now, or endless room with nothing to warn of (no blocks, the game over).
+  float CurrentRoom() const;
+  void SoundWhenLightingUp(float room);
   void Show(float alpha);
 
   float level_ = 0;
+  bool warningArmed_ = true;
   float phase_ = 0;  // of the pulse, in turns
 };

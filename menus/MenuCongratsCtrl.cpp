@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
 #include "engine/tween/Shortcuts.hpp"
+#include "services/AudioCtrl.hpp"
 #include "services/EventCtrl.hpp"
 
 void MenuCongratsCtrl::Show(int num, bool /*isSpeedUp*/) {
@@ -16,6 +17,7 @@ void MenuCongratsCtrl::Show(int num, bool /*isSpeedUp*/) {
   speedUpTxt->gameObject().SetActive(false);
   canvasGroup->SetAlpha(FadeInFromAlpha);
   engine::DOGroupFade(*canvasGroup, 1, FadeInDuration);
+  AudioCtrl::PlayNow(&AudioCtrl::congrats);
 }
 
 void MenuCongratsCtrl::Hide() { gameObject().SetActive(false); }

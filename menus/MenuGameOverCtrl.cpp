@@ -77,7 +77,9 @@ void MenuGameOverCtrl::OnEvent_VideoRewarded(const void* /*sender*/, const void*
 }
 
 // One coin holder flies to the balance once per coin, 0.1 s apart; each arrival shows
-// the next step of the count, the last one the new balance.
+// the next step of the count, the last one the new balance. Hidden (the theme shop
+// opened over it), the dialog lets the rest of the count go by unseen and unheard:
+// shown again, it reads the balance afresh.
 void MenuGameOverCtrl::CountUpCoins(int before, int after) {
   // Every reward starts from where the coins were authored, not where the last one ended.
   animCoins->SetLocalPosition(animCoinsStart_);
@@ -85,18 +87,23 @@ void MenuGameOverCtrl::CountUpCoins(int before, int after) {
   const int count = static_cast<int>(animCoins->childCount());
   const long long reward = static_cast<long long>(after) - before;
   const engine::Vec3 target = animCoinTarget->position();
+  const int showing = showing_;
   engine::SequenceHandle sequence = engine::Tweens::Sequence();
   for (int i = 0; i < count; ++i) {
     const long long shown = i == count - 1 ? after : before + reward / count * (i + 1);
     sequence.Insert(static_cast<float>(i) * CoinStepInterval,
-                    engine::DOMove(*animCoins, target, CoinMoveDuration).OnComplete([this, shown] {
-                      coinTxt->SetText(std::to_string(shown));
-                      AudioCtrl::Instance()->PlayEffect(AudioCtrl::Instance()->rewardCoin, -1);
+                    engine::DOMove(*animCoins, target, CoinMoveDuration).OnComplete([this, shown, showing] {
+                      if (showing == showing_) {
+                        coinTxt->SetText(std::to_string(shown));
+                        AudioCtrl::Instance()->PlayEffect(AudioCtrl::Instance()->rewardCoin, -1);
+                      }
                       animCoins->SetActive(false);
                     }));
   }
   sequence.SetLink(gameObject());
 }
+
+void MenuGameOverCtrl::OnDisable() { ++showing_; }
 
 void MenuGameOverCtrl::HideRewardBtnWithAnim() {
   rewardBtnContainer->SetActive(false);

@@ -63,6 +63,7 @@ class MenuGameOverCtrl : public engine::Cloneable<MenuGameOverCtrl, MenuBaseCtrl
  protected:
   void Awake() override;
   void OnEnable() override { UpdateCoin(); }
+  void OnDisable() override;
 
  private:
   void UpdateSoundDisplay();
@@ -71,4 +72,5 @@ class MenuGameOverCtrl : public engine::Cloneable<MenuGameOverCtrl, MenuBaseCtrl
   void CountUpCoins(int before, int after);
 
   engine::Vec3 animCoinsStart_{};
+  int showing_ = 0;  // counts the times the dialog was hidden; a count-up runs within one
 };

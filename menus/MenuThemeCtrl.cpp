@@ -13,6 +13,7 @@
 #include "menus/MenuCtrl.hpp"
 #include "menus/ThemeCtrl.hpp"
 #include "menus/ThemeShelf.hpp"
+#include "services/AudioCtrl.hpp"
 #include "services/Setting.hpp"
 #include "services/ZoomButtonCtrl.hpp"
 
@@ -146,6 +147,7 @@ void MenuThemeCtrl::BuyTheme(const Theme& theme, int pos) {
   UpdateCoinText();
   Setting::SetBoughtThemeId(id, true);
   Setting::SetThemePos(id, pos);
+  AudioCtrl::PlayNow(&AudioCtrl::purchase);
 }
 
 void MenuThemeCtrl::RemapReferences(const engine::CloneMap& map) {

@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "menus/ThemeCtrl.hpp"
 #include "scenes/LauncherDangerSetup.hpp"
+#include "scenes/SoundFactory.hpp"
 #include "scenes/SpriteKit.hpp"
 #include "scenes/ThemeTable.hpp"
 #include "services/AudioCtrl.hpp"
@@ -94,18 +95,15 @@ void MakePools(engine::GameObject& holder, const BattleTemplates& t) {
 
 void MakeAudio(engine::World& world, engine::GameObject& holder, const GameAssets& assets) {
   auto& audio = holder.AddComponent<AudioCtrl>();
-  auto source = [&](const char* clip) {
-    engine::GameObject& object = world.CreateObject(clip, &holder);
-    auto& s = object.AddComponent<engine::AudioSource>();
-    s.clip = assets.Clip(clip);
-    return &s;
-  };
-  audio.button = source("button");
-  audio.shoot = source("shoot");
-  audio.merge = source("merge");
-  audio.coin = source("coin");
-  audio.rewardCoin = source("rewardCoin");
-  audio.winEffect = source("winEffect");
+  for (int step = 1; step <= SoundFactory::kMergeSteps; ++step)
+    audio.mergeSteps.push_back(assets.Clip(SoundFactory::MergeStepName(step)));
+  for (const AudioCtrl::Effect& effect : AudioCtrl::kEffects) {
+    engine::GameObject& object = world.CreateObject(effect.name, &holder);
+    auto& source = object.AddComponent<engine::AudioSource>();
+    // The merge source starts on the first step's clip; PlayMerge picks the step's.
+    source.clip = effect.source == &AudioCtrl::merge ? audio.mergeSteps.front() : assets.Clip(effect.name);
+    audio.*effect.source = &source;
+  }
 }
 
 }  // namespace

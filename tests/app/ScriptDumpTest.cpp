@@ -149,8 +149,8 @@ TEST(ScriptDump, SoundsAndLogLinesAreReportedOnce) {
   EXPECT_EQ(after["texts"]["NotiTxt"], "Not Enough Coins");
   EXPECT_EQ(after["dialogs"]["notiObject"], true);
   EXPECT_EQ(after["dialogs"]["menuPause"], true);
-  EXPECT_EQ(after["sounds"], Json::array({"button", "button", "shoot"}))
-      << "the clicks of the booster and PLAY buttons, then the landing of the shot";
+  EXPECT_EQ(after["sounds"], Json::array({"button", "button", "launch", "shoot"}))
+      << "the clicks of the booster and PLAY buttons, then the shot leaving and landing";
   EXPECT_NE(after["log"].dump().find("ShowSquareBanner"), std::string::npos) << "the pause asks for a banner";
   EXPECT_EQ(dumps[2]["sounds"], Json::array()) << "nothing played since the last dump";
   EXPECT_EQ(dumps[2]["log"], Json::array());

@@ -19,13 +19,13 @@ using engine::Image;
 using engine::Text;
 
 Sounds::Sounds(engine::World& world) {
-  const char* names[] = {"button", "shoot", "merge", "coin", "rewardCoin", "winEffect"};
-  for (const char* name : names) clips.push_back(engine::AudioClip::FromFloat(name, 1000, 1, {0.0f, 0.0f}));
+  for (const AudioCtrl::Effect& effect : AudioCtrl::kEffects)
+    clips.push_back(engine::AudioClip::FromFloat(effect.name, 1000, 1, {0.0f, 0.0f}));
   audio = &Wake<AudioCtrl>(world, "AudioCtrl", [&](AudioCtrl& a) {
-    engine::AudioSource** sources[] = {&a.button, &a.shoot, &a.merge, &a.coin, &a.rewardCoin, &a.winEffect};
     for (std::size_t i = 0; i < clips.size(); ++i) {
-      *sources[i] = &Part<engine::AudioSource>(world, names[i], nullptr);
-      (*sources[i])->clip = &clips[i];
+      engine::AudioSource& source = Part<engine::AudioSource>(world, clips[i].name(), nullptr);
+      source.clip = &clips[i];
+      a.*AudioCtrl::kEffects[i].source = &source;
     }
   });
 }

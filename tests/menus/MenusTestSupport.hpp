@@ -39,7 +39,7 @@ T& Part(engine::World& world, std::string_view name, engine::GameObject* parent)
   return world.CreateObject(name, parent).AddComponent<T>();
 }
 
-// The six sources of the audio controller, each with a short silent clip of its name.
+// Every source of the audio controller, each with a short silent clip of its name.
 struct Sounds {
   std::vector<engine::AudioClip> clips;
   AudioCtrl* audio = nullptr;

@@ -14,15 +14,27 @@ using assets_test::DominantHz;
 using engine::AudioClip;
 
 struct EffectFacts {
-  const char* name;
+  std::string name;
   double minSeconds;
   double maxSeconds;
 };
 
+// One sound for each moment of play; the merge by its first step (the steps differ
+// only in pitch, see TheMergeStepsClimbBySemitonesFromC5).
 const EffectFacts kEffects[] = {
-    {"button", 0.05, 0.1}, {"shoot", 0.12, 0.3},      {"merge", 0.18, 0.4},
-    {"coin", 0.25, 0.5},   {"rewardCoin", 0.08, 0.2}, {"winEffect", 0.5, 0.6},
+    {"button", 0.05, 0.1},  {"launch", 0.08, 0.15},  {"shoot", 0.12, 0.3},      {"merge1", 0.18, 0.4},
+    {"streak", 0.3, 0.5},   {"coin", 0.25, 0.5},     {"rewardCoin", 0.08, 0.2}, {"milestone", 0.5, 0.9},
+    {"congrats", 0.6, 1.2}, {"winEffect", 0.5, 0.6}, {"danger", 0.3, 0.6},      {"gameOver", 0.8, 1.3},
+    {"revive", 0.4, 0.7},   {"purchase", 0.3, 0.6},
 };
+
+// Every clip the factory makes: the effects above and the merge's later steps.
+std::vector<EffectFacts> EveryClip() {
+  std::vector<EffectFacts> every(std::begin(kEffects), std::end(kEffects));
+  for (int step = 2; step <= SoundFactory::kMergeSteps; ++step)
+    every.push_back({SoundFactory::MergeStepName(step), 0.18, 0.4});
+  return every;
+}
 
 std::size_t Frames(const AudioClip& clip, double seconds) {
   return static_cast<std::size_t>(seconds * clip.sampleRate());
@@ -39,7 +51,7 @@ class AssetsSoundTest : public ::testing::Test {
     clips_ = nullptr;
   }
 
-  static const AudioClip& Clip(const char* name) {
+  static const AudioClip& Clip(const std::string& name) {
     const AudioClip* clip = SoundFactory::Find(*clips_, name);
     if (clip == nullptr) {
       ADD_FAILURE() << "no sound " << name;
@@ -52,9 +64,9 @@ class AssetsSoundTest : public ::testing::Test {
 };
 
 TEST_F(AssetsSoundTest, EveryEffectIsAShortMonoFloatClip) {
-  EXPECT_EQ(clips_->size(), std::size(kEffects));
+  EXPECT_EQ(clips_->size(), EveryClip().size());
   EXPECT_EQ(SoundFactory::Find(*clips_, "missing"), nullptr);
-  for (const EffectFacts& facts : kEffects) {
+  for (const EffectFacts& facts : EveryClip()) {
     SCOPED_TRACE(facts.name);
     const AudioClip* clip = SoundFactory::Find(*clips_, facts.name);
     ASSERT_NE(clip, nullptr);
@@ -67,7 +79,7 @@ TEST_F(AssetsSoundTest, EveryEffectIsAShortMonoFloatClip) {
 }
 
 TEST_F(AssetsSoundTest, EveryEffectIsAudibleWithoutClipping) {
-  for (const EffectFacts& facts : kEffects) {
+  for (const EffectFacts& facts : EveryClip()) {
     SCOPED_TRACE(facts.name);
     const AudioClip& clip = Clip(facts.name);
     for (const float sample : clip.floatSamples()) ASSERT_TRUE(std::isfinite(sample));
@@ -78,7 +90,7 @@ TEST_F(AssetsSoundTest, EveryEffectIsAudibleWithoutClipping) {
 }
 
 TEST_F(AssetsSoundTest, EveryEffectFadesInAndOutSoNothingClicks) {
-  for (const EffectFacts& facts : kEffects) {
+  for (const EffectFacts& facts : EveryClip()) {
     SCOPED_TRACE(facts.name);
     const AudioClip& clip = Clip(facts.name);
     const float peak = assets_test::Peak(clip);
@@ -108,11 +120,27 @@ TEST_F(AssetsSoundTest, NoTwoEffectsShareLengthAndPitch) {
   }
 }
 
-TEST_F(AssetsSoundTest, TheMergePopRisesInPitch) {
-  const AudioClip& merge = Clip("merge");
-  const std::size_t window = Frames(merge, 0.05);
-  EXPECT_GT(DominantHz(merge, Frames(merge, 0.15), window),
-            1.3 * DominantHz(merge, Frames(merge, 0.01), window));
+// The note of a merge's body, after its pop.
+double MergeNoteHz(const AudioClip& merge) {
+  return DominantHz(merge, Frames(merge, 0.08), Frames(merge, 0.12));
+}
+
+TEST_F(AssetsSoundTest, EveryMergePopSpringsUpIntoItsNote) {
+  for (int step = 1; step <= SoundFactory::kMergeSteps; ++step) {
+    const AudioClip& merge = Clip(SoundFactory::MergeStepName(step));
+    SCOPED_TRACE(merge.name());
+    EXPECT_GT(MergeNoteHz(merge), 1.3 * DominantHz(merge, 0, Frames(merge, 0.04)));
+  }
+}
+
+TEST_F(AssetsSoundTest, TheMergeStepsClimbBySemitonesFromC5) {
+  const double first = MergeNoteHz(Clip("merge1"));
+  EXPECT_NEAR(first, 523.25, 523.25 * 0.015);
+  for (int step = 1; step <= SoundFactory::kMergeSteps; ++step) {
+    SCOPED_TRACE(step);
+    const double semitones = 12 * std::log2(MergeNoteHz(Clip(SoundFactory::MergeStepName(step))) / first);
+    EXPECT_NEAR(semitones, step - 1, 0.3);
+  }
 }
 
 TEST_F(AssetsSoundTest, TheCoinChimesALowerNoteThenAHigherOne) {
@@ -135,10 +163,27 @@ TEST_F(AssetsSoundTest, TheWinFanfareClimbsNoteByNote) {
   }
 }
 
+// Its own notes, each lower than the last: a phrase that settles, not a buzz.
+TEST_F(AssetsSoundTest, GameOverFallsGentlyNoteByNote) {
+  const AudioClip& end = Clip("gameOver");
+  const std::size_t window = Frames(end, 0.1);
+  double previous = 1e9;
+  for (const double start : {0.04, 0.22, 0.40, 0.60}) {
+    SCOPED_TRACE(start);
+    const double note = DominantHz(end, Frames(end, start), window);
+    EXPECT_LT(note, previous / 1.08);
+    EXPECT_LT(note, 500) << "low and soft";
+    previous = note;
+  }
+  // No sudden start: the first twenty milliseconds build up.
+  EXPECT_LT(assets_test::MeanMagnitude(end, 0, Frames(end, 0.005)),
+            0.5 * assets_test::MeanMagnitude(end, Frames(end, 0.02), Frames(end, 0.005)));
+}
+
 TEST_F(AssetsSoundTest, TheRewardDingIsTheHighestEffect) {
   const double ding = DominantHz(Clip("rewardCoin"));
   for (const EffectFacts& facts : kEffects) {
-    if (std::string(facts.name) == "rewardCoin") continue;
+    if (facts.name == "rewardCoin") continue;
     SCOPED_TRACE(facts.name);
     EXPECT_GT(ding, DominantHz(Clip(facts.name)));
   }

@@ -95,43 +95,50 @@ float PeakOf(const std::vector<Sample>& samples) {
   return peak;
 }
 
+// Every sound the game makes, each started before the same buffer.
+std::vector<Start> EverySound(int buffer) {
+  std::vector<Start> starts;
+  for (const auto& [name, samples] : Sounds()) starts.push_back({name.c_str(), buffer});
+  return starts;
+}
+
+std::vector<Start> Twice(std::vector<Start> first, const std::vector<Start>& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
 TEST(VoiceMixerLimitTest, TheGameSoundsTogetherNeverReachFullScale) {
   const struct {
     const char* name;
     std::vector<Start> starts;
     bool pastFullScale;  // plain adding would have clipped
   } cases[] = {
-      {"level-up with a merge", {{"winEffect", 0}, {"merge", 0}}, true},
-      {"a merge on the level-up's second note", {{"winEffect", 0}, {"merge", 9}}, true},
-      {"a merge on the level-up's top note", {{"winEffect", 0}, {"merge", 27}}, true},
-      {"level-up, merge and coin", {{"winEffect", 0}, {"merge", 3}, {"coin", 5}}, true},
-      {"two merges at once", {{"merge", 0}, {"merge", 0}}, true},
-      {"four merges at once", {{"merge", 0}, {"merge", 0}, {"merge", 0}, {"merge", 0}}, true},
-      {"a chain of merges", {{"merge", 0}, {"merge", 2}, {"merge", 4}, {"merge", 6}, {"merge", 8}}, true},
-      {"a shot landing in a merge", {{"shoot", 0}, {"merge", 4}}, true},
+      {"level-up with a merge", {{"winEffect", 0}, {"merge1", 0}}, true},
+      {"a merge on the level-up's second note", {{"winEffect", 0}, {"merge3", 9}}, true},
+      {"a merge on the level-up's top note", {{"winEffect", 0}, {"merge8", 27}}, true},
+      {"level-up, merge and coin", {{"winEffect", 0}, {"merge1", 3}, {"coin", 5}}, true},
+      {"two merges at once", {{"merge1", 0}, {"merge1", 0}}, true},
+      {"four merges at once", {{"merge1", 0}, {"merge5", 0}, {"merge8", 0}, {"merge12", 0}}, true},
+      {"a chain of merges",
+       {{"merge1", 0}, {"merge2", 2}, {"merge3", 4}, {"merge4", 6}, {"merge5", 8}},
+       true},
+      {"a shot landing in a merge", {{"shoot", 0}, {"merge1", 4}}, false},
+      {"a shot leaving as the last one lands", {{"shoot", 0}, {"launch", 2}}, false},
+      {"the milestone's chord over its merge", {{"milestone", 0}, {"merge1", 10}}, true},
+      {"the top merge note under the milestone", {{"milestone", 0}, {"merge12", 10}}, true},
+      {"a congratulation as the milestone rings", {{"milestone", 0}, {"merge4", 10}, {"congrats", 40}}, true},
+      {"a streak paid as the chain's last note rings", {{"merge12", 0}, {"streak", 15}}, false},
+      {"the game ends inside the warning", {{"danger", 0}, {"gameOver", 10}}, false},
+      {"a continue with its click", {{"button", 0}, {"revive", 0}}, false},
+      {"a purchase with its click", {{"button", 0}, {"purchase", 0}}, false},
       {"a tap after a tap", {{"button", 0}, {"button", 3}}, false},
       {"a tap over a coin ding", {{"rewardCoin", 0}, {"button", 1}}, false},
       {"a shot after a tap", {{"button", 0}, {"shoot", 4}}, false},
       {"coins flying to the pile",
        {{"coin", 0}, {"rewardCoin", 1}, {"rewardCoin", 3}, {"rewardCoin", 5}},
        false},
-      {"every sound at once",
-       {{"button", 0}, {"shoot", 0}, {"merge", 0}, {"coin", 0}, {"rewardCoin", 0}, {"winEffect", 0}},
-       true},
-      {"every sound twice over",
-       {{"button", 0},
-        {"shoot", 0},
-        {"merge", 0},
-        {"coin", 0},
-        {"rewardCoin", 0},
-        {"winEffect", 0},
-        {"button", 1},
-        {"shoot", 1},
-        {"merge", 1},
-        {"coin", 1},
-        {"rewardCoin", 1},
-        {"winEffect", 1}},
-       true},
+      {"every sound at once", EverySound(0), true},
+      {"every sound twice over", Twice(EverySound(0), EverySound(1)), true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

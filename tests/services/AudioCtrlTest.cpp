@@ -24,14 +24,20 @@ engine::AudioClip ShortClip(const char* name) {
   return engine::AudioClip::FromFloat(name, 22050, 1, std::vector<float>(220, 0.1f));
 }
 
-// The audio controller of the battle screen with its six sources, each with its own clip.
-// The switches are read when the controller wakes, so stored values go in first.
+// The audio controller of the battle screen with every source, each with a clip of its
+// own name. The switches are read when the controller wakes, so stored values go in first.
 struct AudioScreen {
   // The clips outlive the host, whose sources and queued starts point at them.
-  engine::AudioClip clips[6] = {ShortClip("button"), ShortClip("shoot"),      ShortClip("merge"),
-                                ShortClip("coin"),   ShortClip("rewardCoin"), ShortClip("winEffect")};
+  std::vector<engine::AudioClip> clips = EveryClip();
   std::unique_ptr<engine::HeadlessHost> host;
   AudioCtrl* audio = nullptr;
+
+  static std::vector<engine::AudioClip> EveryClip() {
+    std::vector<engine::AudioClip> made;
+    for (const AudioCtrl::Effect& effect : AudioCtrl::kEffects)
+      made.push_back(ShortClip(std::string(effect.name).c_str()));
+    return made;
+  }
 
   explicit AudioScreen(
       const engine::HeadlessOptions& options = {}, const std::function<void()>& storedBefore = [] {})
@@ -39,12 +45,11 @@ struct AudioScreen {
     storedBefore();
     engine::GameObject& object = host->world().CreateObject("AudioCtrl");
     audio = &object.AddComponent<AudioCtrl>();
-    AudioSource** sources[] = {&audio->button, &audio->shoot,      &audio->merge,
-                               &audio->coin,   &audio->rewardCoin, &audio->winEffect};
-    for (int i = 0; i < 6; ++i) {
+    for (std::size_t i = 0; i < clips.size(); ++i) {
       engine::GameObject& holder = host->world().CreateObject(clips[i].name(), &object);
-      *sources[i] = &holder.AddComponent<AudioSource>();
-      (*sources[i])->clip = &clips[i];
+      AudioSource& source = holder.AddComponent<AudioSource>();
+      source.clip = &clips[i];
+      audio->*AudioCtrl::kEffects[i].source = &source;
     }
   }
 
@@ -94,6 +99,8 @@ TEST(AudioCtrlTest, EveryWayToPlayObeysTheSwitch) {
       {"PlayEffect delayed", [](AudioCtrl& a) { a.PlayEffect(a.merge, 0.5f); }},
       {"PlayClick", [](AudioCtrl& a) { a.PlayClick(a.merge); }},
       {"ForcePlayEffect", [](AudioCtrl& a) { a.ForcePlayEffect(a.merge); }},
+      {"PlayNow", [](AudioCtrl&) { AudioCtrl::PlayNow(&AudioCtrl::merge); }},
+      {"PlayMerge", [](AudioCtrl& a) { a.PlayMerge(3); }},
   };
   for (const Case& c : cases) {
     for (bool on : {true, false}) {
@@ -105,6 +112,39 @@ TEST(AudioCtrlTest, EveryWayToPlayObeysTheSwitch) {
       EXPECT_EQ(screen.Played(), on ? std::vector<std::string>{"merge"} : std::vector<std::string>{});
     }
   }
+}
+
+TEST(AudioCtrlTest, TheSwitchSilencesEveryEffect) {
+  for (const bool on : {true, false}) {
+    SCOPED_TRACE(on ? "effects on" : "effects off");
+    AudioScreen screen;
+    screen.audio->SetEnableEffect(on);
+    std::vector<std::string> expected;
+    for (const AudioCtrl::Effect& effect : AudioCtrl::kEffects) {
+      AudioCtrl::PlayNow(effect.source);
+      if (on) expected.emplace_back(effect.name);
+    }
+    screen.audio->PlayMerge(1);
+    if (on) expected.emplace_back("merge");
+    EXPECT_EQ(screen.Played(), expected);
+  }
+}
+
+TEST(AudioCtrlTest, AMergePlaysTheClipOfItsStepAndAChainPastTheLastKeepsToIt) {
+  // Made first, so they outlive the screen whose merge source points at them.
+  const engine::AudioClip steps[] = {ShortClip("low"), ShortClip("middle"), ShortClip("high")};
+  AudioScreen screen;
+  for (const engine::AudioClip& step : steps) screen.audio->mergeSteps.push_back(&step);
+  const struct {
+    int chainStep;
+    const char* heard;
+  } cases[] = {{1, "low"}, {2, "middle"}, {3, "high"}, {4, "high"}, {50, "high"}, {0, "low"}, {-2, "low"}};
+  std::vector<std::string> expected;
+  for (const auto& c : cases) {
+    screen.audio->PlayMerge(c.chainStep);
+    expected.emplace_back(c.heard);
+  }
+  EXPECT_EQ(screen.Played(), expected);
 }
 
 TEST(AudioCtrlTest, APositiveDelayStartsThatMuchLaterAndAnyOtherAtOnce) {
