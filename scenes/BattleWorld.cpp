@@ -155,6 +155,12 @@ BattleWorld BattleWorld::Build(engine::World& world, const GameAssets& assets, c
                              {0, 1.7f, 0}, {1, 1, 1, 0.35f})
                           .gameObject();
   MakeNextSlot(world, assets, battle);
+  // Over the tiles and the column highlight, under every block and coin.
+  engine::SpriteRenderer& landing =
+      Sprite(world, "landingGuide", &boardTrans, assets.Sprite("LandingOutline"), "Board", 2, {0, 0, 0});
+  battle.landingGuide = &landing.gameObject().AddComponent<LandingGuide>();
+  battle.landingGuide->outline = &landing;
+  landing.gameObject().SetActive(false);
   battle.DefaultblockObj = t.preview;
   battle.comboObj = t.combo;
   battle.particle = t.particle;

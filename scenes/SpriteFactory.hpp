@@ -4,7 +4,7 @@
 // middle, sized in world units (a board cell is 2.44 units):
 //
 //   BlockTopOutline 2.3 × 2.3   BlockTopShadow 2.3 × 2.2   BlockBottom 2.3 × 2.3
-//   Tile 2.3 × 2.3              WhiteBg 2.44 × 2.44         Highlight 2.44 × 22
+//   Tile, LandingOutline 2.3 × 2.3  WhiteBg 2.44 × 2.44         Highlight 2.44 × 22
 //   Coin, CoinGold 1.8 × 1.8    Digit0..Digit9, DigitPlus, DigitK, DigitM, DigitG 0.75 × 1
 //   Pixel, Circle, Crown 1 × 1  Panel 4 × 2                 Button 3 × 1
 //   Glass 2.44 × 2.44           Sparkle 0.5 × 0.5           Spinner 1 × 1
