@@ -58,6 +58,7 @@ void BattleCtrl::RemapReferences(const engine::CloneMap& map) {
   map.Remap(comboTransform);
   map.Remap(blockCombo);
   map.Remap(blockComboTxt);
+  map.Remap(chainCounter);
   map.Remap(landingGuide);
 }
 

@@ -17,6 +17,7 @@
 
 #include "board/BlockCoor.hpp"
 #include "board/BlockCtrl.hpp"
+#include "board/ChainCounter.hpp"
 #include "board/GameSate.hpp"
 #include "board/LandingGuide.hpp"
 #include "board/PointLabels.hpp"
@@ -101,6 +102,7 @@ class BattleCtrl : public engine::Cloneable<BattleCtrl> {
   const engine::GameObject* particle = nullptr;     // template of a merge effect
   const engine::GameObject* glassEffect = nullptr;  // template of a merge effect
   engine::GameObject* blockCombo = nullptr;         // the milestone banner
+  ChainCounter* chainCounter = nullptr;             // the "×N" of a chain's merges
   LandingGuide* landingGuide = nullptr;             // the outline of the cell an aimed shot stops in
   engine::Text* blockComboTxt = nullptr;
 

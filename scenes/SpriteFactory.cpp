@@ -130,5 +130,7 @@ void SpriteFactory::BuildDigits(engine::SpriteLibrary& library, const DigitGlyph
 }
 
 std::string SpriteFactory::DigitSpriteName(char glyph) {
-  return glyph == '+' ? std::string("DigitPlus") : "Digit" + std::string(1, glyph);
+  if (glyph == '+') return "DigitPlus";
+  if (glyph == NumberSpriteSource::kTimes) return "DigitTimes";
+  return "Digit" + std::string(1, glyph);
 }
