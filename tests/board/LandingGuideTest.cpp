@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "menus/ThemeCtrl.hpp"
 #include "tests/board/BattleFixture.hpp"
+#include "tests/support/AllocationCounter.hpp"
 #include "tests/support/ColorContrast.hpp"
 
 namespace {
@@ -150,6 +151,34 @@ TEST_F(LandingGuideTest, TheOutlineLiesUnderBlocksAndCoinsAndRidesWithTheBoard) 
   EXPECT_TRUE(ring.sortingLayerIndex() < coinFace.sortingLayerIndex());
   EXPECT_TRUE(ring.sortingLayerIndex() < block->spriteRendererAbove->sortingLayerIndex());
   EXPECT_EQ(guide().gameObject().parent(), battle().boardTrans);
+}
+
+TEST_F(LandingGuideTest, AimingAcrossTheColumnsAllocatesNothing) {
+  // The advertisements the game asks for as it starts are answered long after the count.
+  LoadBattle([this] { host->ads().SetLatency(3600); });
+  StartGame();
+  Place(0, 1, 8);
+  PlaceCoin(0, 3);
+  PressAt(ColumnX(0), 0);
+  int shownFrames = 0, hiddenFrames = 0;
+  const auto sweep = [&] {
+    for (int col : {0, 1, 2, 3, 4, 3, 2, 1}) {
+      MoveTo(ColumnX(col), 0);
+      host->Frame();
+      shownFrames += guide().IsShown() ? 1 : 0;
+      MoveTo(ColumnX(col), -10);  // out of the band and back
+      host->Frame();
+      hiddenFrames += guide().IsShown() ? 0 : 1;
+    }
+  };
+  sweep();  // what the frame loop keeps has grown
+  sweep();
+  const testing_support::AllocationCounter counter;
+  for (int round = 0; round < 5; ++round) sweep();
+  EXPECT_EQ(counter.Count(), 0);
+  EXPECT_TRUE(battle().isMouseDown) << "the player aimed all along";
+  EXPECT_EQ(shownFrames, 7 * 8);
+  EXPECT_EQ(hiddenFrames, 7 * 8);
 }
 
 }  // namespace
