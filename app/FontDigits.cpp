@@ -47,9 +47,18 @@ FontDigitPainter::Ink CropToInk(const SDL_Surface& rgba) {
   return ink;
 }
 
+// The character the font draws for a glyph of the numbers: 'x' stands for ×.
+Uint32 CodePointOf(char glyph) {
+  constexpr Uint32 kMultiplicationSign = 0xD7;
+  return glyph == NumberSpriteSource::kTimes ? kMultiplicationSign : static_cast<Uint32>(glyph);
+}
+
+// A font without its own × still draws the numbers; the sign then comes from the strokes.
+bool IsOptional(char glyph) { return glyph == NumberSpriteSource::kTimes; }
+
 FontDigitPainter::Ink RasteriseGlyph(TTF_Font* font, char glyph) {
-  SDL_Surface* drawn =
-      TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(glyph), SDL_Color{255, 255, 255, 255});
+  if (TTF_GlyphIsProvided32(font, CodePointOf(glyph)) == 0) return {};
+  SDL_Surface* drawn = TTF_RenderGlyph32_Blended(font, CodePointOf(glyph), SDL_Color{255, 255, 255, 255});
   if (drawn == nullptr) return {};
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(drawn);
@@ -122,9 +131,8 @@ std::unique_ptr<FontDigitPainter> FontDigitPainter::Load(const std::string& font
   bool complete = true;
   for (std::size_t i = 0; i < digit_glyphs::kGlyphs.size(); ++i) {
     const char glyph = digit_glyphs::kGlyphs[i];
-    complete = complete && TTF_GlyphIsProvided32(font, static_cast<Uint32>(glyph)) != 0;
     painter->inks_[i] = RasteriseGlyph(font, glyph);
-    complete = complete && painter->inks_[i].width > 0;
+    complete = complete && (painter->inks_[i].width > 0 || IsOptional(glyph));
     if (glyph >= '0' && glyph <= '9') {
       painter->tallestDigit_ = std::max(painter->tallestDigit_, painter->inks_[i].height);
       painter->widestDigit_ = std::max(painter->widestDigit_, painter->inks_[i].width);
@@ -142,7 +150,11 @@ const FontDigitPainter::Ink* FontDigitPainter::InkOf(char glyph) const {
 
 void FontDigitPainter::Paint(char glyph, PixelCanvas& canvas) const {
   const Ink* ink = InkOf(glyph);
-  if (ink == nullptr || ink->width == 0 || tallestDigit_ == 0) return;
+  if (ink == nullptr || tallestDigit_ == 0) return;
+  if (ink->width == 0) {
+    StrokeDigitPainter().Paint(glyph, canvas);
+    return;
+  }
   const float roomX = static_cast<float>(canvas.width()) - 2 * kSparePixels;
   const float roomY = static_cast<float>(canvas.height()) - 2 * kSparePixels;
   const auto fit = [roomX, roomY](int width, int height) {

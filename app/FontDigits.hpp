@@ -6,7 +6,8 @@
 // box with the same margin the stroke digits keep; the plus sign uses it too, so it
 // keeps the size it has beside the digits, shrunk only where it would not fit the box.
 // The letters of abbreviated values (K, M, G) keep the digits' height and are only
-// narrowed where they would not fit.
+// narrowed where they would not fit. The chain counter's × is the font's own sign when
+// it has one, drawn like the plus; otherwise the stroke sign stands in.
 
 #include <array>
 #include <cstdint>
@@ -21,7 +22,7 @@ namespace app {
 
 class FontDigitPainter final : public DigitGlyphPainter {
  public:
-  // Null when the font cannot be opened or lacks one of the glyphs. SDL_ttf must be
+  // Null when the font cannot be opened or lacks a digit, the plus or a letter. SDL_ttf must be
   // started; the painter keeps no font open once made.
   static std::unique_ptr<FontDigitPainter> Load(const std::string& fontPath);
 

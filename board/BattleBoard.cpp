@@ -25,6 +25,11 @@ int BattleCtrl::GetHighestRowInColToShoot(int col) const {
   return InvalidRow;
 }
 
+int BattleCtrl::ShotLandingRow(int col) const {
+  if (col < 0 || col >= ColNum) return InvalidRow;
+  return GetHighestRowInColToShoot(col);
+}
+
 int BattleCtrl::GetHighestEmptyRowInCol(int col) const {
   for (int row = 0; row < MaxRowNum; ++row) {
     if (board[row][col] == nullptr) return row;

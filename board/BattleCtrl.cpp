@@ -59,6 +59,8 @@ void BattleCtrl::RemapReferences(const engine::CloneMap& map) {
   map.Remap(comboTransform);
   map.Remap(blockCombo);
   map.Remap(blockComboTxt);
+  map.Remap(chainCounter);
+  map.Remap(landingGuide);
 }
 
 void BattleCtrl::Start() {
@@ -107,6 +109,11 @@ void BattleCtrl::HoldPromptUnderBoosters() {
 }
 
 void BattleCtrl::Update() {
+  RunFrame();
+  ShowLandingGuide();
+}
+
+void BattleCtrl::RunFrame() {
   if (Prefs::GetInt("NEXTB", 0) == 1 && blankBlock != nullptr) blankBlock->SetActive(false);
   HoldPromptUnderBoosters();
   HandleBackKey();
@@ -172,13 +179,31 @@ engine::Vec3 BattleCtrl::PointerWorld() const {
   return m_MainCamera->ScreenToWorldPoint(engine::Input::mousePosition());
 }
 
-void BattleCtrl::Aim() {
-  if (curGameState != GameSate::WaittingInput || isPlay < 2 || ActionUtil::IsPointerOverUIObject() ||
-      MyScriptsAccess::IsUpgrade()) {
-    return;
-  }
+bool BattleCtrl::CanAim() const {
+  return curGameState == GameSate::WaittingInput && isPlay >= 2 && !ActionUtil::IsPointerOverUIObject() &&
+         !MyScriptsAccess::IsUpgrade();
+}
+
+bool BattleCtrl::PointerInAimingBand() const {
   const float y = PointerWorld().y;
-  if (!(y > -9 && y < 11)) return;
+  return y > -9 && y < 11;
+}
+
+int BattleCtrl::AimedColumn() const {
+  if (!isMouseDown || !CanAim() || !PointerInAimingBand()) return InvalidCol;
+  return GetColByTouchPos();
+}
+
+// After the frame's aiming and shooting: the guide shows where the block would stop if
+// the finger were lifted now, and nothing once it is lifted, paused or out of the band.
+void BattleCtrl::ShowLandingGuide() {
+  if (landingGuide == nullptr) return;
+  const int col = AimedColumn();
+  landingGuide->ShowAt(ShotLandingRow(col), col);
+}
+
+void BattleCtrl::Aim() {
+  if (!CanAim() || !PointerInAimingBand()) return;
   if (PressStillOn() || isMouseDown) {
     isMouseDown = true;
     UpdateBulletPos(GetColByTouchPos());

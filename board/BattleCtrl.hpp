@@ -17,7 +17,9 @@
 
 #include "board/BlockCoor.hpp"
 #include "board/BlockCtrl.hpp"
+#include "board/ChainCounter.hpp"
 #include "board/GameSate.hpp"
+#include "board/LandingGuide.hpp"
 #include "board/PointLabels.hpp"
 #include "board/SavedGameRecord.hpp"
 #include "engine/core/Component.hpp"
@@ -100,6 +102,8 @@ class BattleCtrl : public engine::Cloneable<BattleCtrl> {
   const engine::GameObject* particle = nullptr;     // template of a merge effect
   const engine::GameObject* glassEffect = nullptr;  // template of a merge effect
   engine::GameObject* blockCombo = nullptr;         // the milestone banner
+  ChainCounter* chainCounter = nullptr;             // the "×N" of a chain's merges
+  LandingGuide* landingGuide = nullptr;             // the outline of the cell an aimed shot stops in
   engine::Text* blockComboTxt = nullptr;
 
   // --- state
@@ -182,6 +186,11 @@ class BattleCtrl : public engine::Cloneable<BattleCtrl> {
   static engine::Vec2 GetBlockPos(int row, int col) { return {GetBlockX(col), GetBlockY(row)}; }
   BlockCoor GetCoorByBlock(const BlockCtrl* block) const;
   int GetHighestRowInColToShoot(int col) const;
+  // The row a shot up `col` stops in, -1 for no shot (a release outside the columns, or
+  // a column full to the launcher). The shot and the landing guide both ask this.
+  int ShotLandingRow(int col) const;
+  // The column a lift of the finger would shoot up now, -1 while the player is not aiming.
+  int AimedColumn() const;
   int GetHighestEmptyRowInCol(int col) const;
   int GetHighestExistRow() const;
   // The object whose height ends the game: the deepest numbered block, or the tile
@@ -208,6 +217,12 @@ class BattleCtrl : public engine::Cloneable<BattleCtrl> {
   PointLabels pointLabels_;    // the "+N" points on show, kept apart
 
   // frame loop
+  void RunFrame();
+  void ShowLandingGuide();
+  // The game takes aim now: waiting for a shot, past the start tap, no button under the
+  // finger and the removal mode off.
+  bool CanAim() const;
+  bool PointerInAimingBand() const;
   void HandleBackKey();  // the frame goes on after it
   bool HandleGameOverTest();
   void Aim();

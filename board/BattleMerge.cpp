@@ -246,6 +246,8 @@ float BattleCtrl::ShowMergeEffects(BlockCtrl& block, const std::vector<BlockCoor
       if (combo->GetComponent<ComboAnimation>() == nullptr) w.Destroy(*combo, 2 * BlockScaleDuration);
     }
   }
+  if (mergecount >= ChainCounter::FirstCountedMerge && chainCounter != nullptr)
+    chainCounter->ShowUnder(mergecount, object);
   return popScale;
 }
 

@@ -100,8 +100,7 @@ void BattleCtrl::DestroyPreview() {
 }
 
 void BattleCtrl::ShootToCol(int col) {
-  const int targetRow = col == InvalidCol ? InvalidRow : GetHighestRowInColToShoot(col);
-  // A release outside the columns, or into a column full to the launcher, is no shot.
+  const int targetRow = ShotLandingRow(col);
   if (targetRow == InvalidRow) {
     MergeBoard();
     return;

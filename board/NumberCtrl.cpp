@@ -20,12 +20,12 @@ constexpr float kLargestScale = 0.8f;
 
 // str with its number part in the text it reads as on a block.
 std::string ShownText(std::string_view str) {
-  const bool plus = !str.empty() && str.front() == '+';
-  const std::string_view number = plus ? str.substr(1) : str;
+  const bool sign = !str.empty() && (str.front() == '+' || str.front() == NumberSpriteSource::kTimes);
+  const std::string_view number = sign ? str.substr(1) : str;
   int value = 0;
   const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
   if (error != std::errc() || end != number.data() + number.size()) return std::string(str);
-  return (plus ? "+" : "") + BlockValueText(value);
+  return std::string(sign ? str.substr(0, 1) : "") + BlockValueText(value);
 }
 
 }  // namespace

@@ -21,8 +21,9 @@ class NumberCtrl : public engine::Cloneable<NumberCtrl> {
   float offsetX = 0;
   std::vector<engine::GameObject*> digits;
 
-  // str holds decimal digits, optionally after a leading "+". A number too long to read
-  // on a block is shown as BlockValueText abbreviates it ("+16384" shows "+16K").
+  // str holds decimal digits, optionally after a leading "+" or the 'x' that shows ×. A
+  // number too long to read on a block is shown as BlockValueText abbreviates it
+  // ("+16384" shows "+16K").
   void SetValue(std::string_view str);
   void ClearValue();
   void SetSortingLayerBeforeShooting();

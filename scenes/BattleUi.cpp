@@ -8,6 +8,7 @@
 #include "engine/render/ParticleEffect.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Slider.hpp"
 #include "menus/BoosterController.hpp"
 #include "menus/CoinReward.hpp"
@@ -200,12 +201,26 @@ void BuildOverlay(Ui& ui) {
   b.waittingStartTxt =
       &ui.ThemedLabel(menu, board, "waittingStartTxt", {240, 700, 600, 120}, "TAP TO START", 72).gameObject();
   BuildTapHand(ui, *b.waittingStartTxt);
-  // The milestone banner, over the top of the board.
-  GameObject& banner = ui_kit::Element(w, "blockCombo", board, {290, 1300, 500, 160});
+}
+
+// The milestone banner, over the top of the board. Its stage comes after the dialogs so
+// it is drawn over their dim: the 2048 that brings a congratulation is announced in full
+// colour while the dialog opens. It stands above the boxes of every dialog that can open
+// while it shows (pause, level up, congratulation, continue), so it hides none of them.
+void BuildMilestoneBanner(Ui& ui) {
+  engine::World& w = ui.world;
+  BattleCtrl& b = ui.battle();
+  GameObject& stage = ui_kit::Stage(w, "bannerStage", *ui.canvas);
+  const Area area{290, 1380, 500, 160};
+  GameObject& banner = ui_kit::Element(w, "blockCombo", stage, area);
+  // It grows out of its middle and shrinks back into it.
+  auto* rect = banner.GetComponent<engine::RectTransform>();
+  rect->SetPivot({0.5f, 0.5f});
+  rect->SetAnchoredPosition({area.x + area.width / 2, area.y + area.height / 2});
   GameObject& bannerFace = ui_kit::Fill(w, "blockComboImage", banner);
   ui_kit::AddImage(bannerFace, ui.S("Panel"), kGold);
   // On the face of the value it announces: drawn like the digits on blocks.
-  b.blockComboTxt = &ui.ThemedLabel(menu, banner, "blockComboTxt", {0, 0, 500, 160}, "", 96);
+  b.blockComboTxt = &ui.ThemedLabel(*ui.battleMenu, banner, "blockComboTxt", {0, 0, 500, 160}, "", 96);
   banner.SetActive(false);
   b.blockCombo = &banner;
 }
@@ -588,6 +603,7 @@ void BuildBattleUi(engine::World& world, const GameAssets& assets, BattleWorld& 
   BuildPauseAndCongrats(ui, menus);
   BuildContinue(ui, menus, finalPanel);
   BuildGameOverRateTheme(ui, menus);
+  BuildMilestoneBanner(ui);
   BuildNotice(ui);
   menus.themedPanels = {world.FindObject("boostersPanel")->GetComponent<MenuPanelCtrl>(),
                         world.FindObject("levelPanel")->GetComponent<MenuPanelCtrl>()};

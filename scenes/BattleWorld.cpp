@@ -106,6 +106,24 @@ void MakeAudio(engine::World& world, engine::GameObject& holder, const GameAsset
   }
 }
 
+// The "×N" of a chain: dark glyphs on a gold pill, over the blocks and their effects,
+// readable on every face of every theme.
+void MakeChainCounter(engine::World& world, const GameAssets& assets, engine::GameObject& boardTrans,
+                      BattleCtrl& battle) {
+  engine::SpriteRenderer& pill = Sprite(world, "chainCounter", &boardTrans, assets.Sprite("Button"),
+                                        "Effects", 5, {0, 0, 0}, {1.0f, 0.78f, 0.22f, 1});
+  engine::GameObject& mark = pill.gameObject();
+  auto& counter = mark.AddComponent<ChainCounter>();
+  counter.backing = &pill;
+  engine::GameObject& glyphs = world.CreateObject("number", &mark);
+  counter.glyphs = &glyphs.AddComponent<NumberCtrl>();
+  counter.glyphs->source = &assets.digits;
+  counter.glyphs->y = 0.02f;
+  counter.glyphColor = {0.13f, 0.09f, 0.03f, 1};
+  battle.chainCounter = &counter;
+  mark.SetActive(false);
+}
+
 }  // namespace
 
 BattleWorld BattleWorld::Build(engine::World& world, const GameAssets& assets, const BattleTemplates& t) {
@@ -153,12 +171,19 @@ BattleWorld BattleWorld::Build(engine::World& world, const GameAssets& assets, c
                              {0, 1.7f, 0}, {1, 1, 1, 0.35f})
                           .gameObject();
   MakeNextSlot(world, assets, battle);
+  // Over the tiles and the column highlight, under every block and coin.
+  engine::SpriteRenderer& landing =
+      Sprite(world, "landingGuide", &boardTrans, assets.Sprite("LandingOutline"), "Board", 2, {0, 0, 0});
+  battle.landingGuide = &landing.gameObject().AddComponent<LandingGuide>();
+  battle.landingGuide->outline = &landing;
+  landing.gameObject().SetActive(false);
   battle.DefaultblockObj = t.preview;
   battle.comboObj = t.combo;
   battle.particle = t.particle;
   battle.glassEffect = t.glass;
   // On the board: each streak mark is put where its merge happened and rides with it.
   battle.comboTransform = &world.CreateObject("comboTransform", &boardTrans);
+  MakeChainCounter(world, assets, boardTrans, battle);
   launcher_danger_setup::Build(world, assets, controllers, battle);
   return built;
 }

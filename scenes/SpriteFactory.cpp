@@ -33,6 +33,7 @@ const Picture kPictures[] = {
     {"BlockTopShadow", {kBlock, 2.2f}, 80, block_pictures::PaintTopShadow},
     {"BlockBottom", {kBlock, kBlock}, 80, block_pictures::PaintBottom},
     {"Tile", {kBlock, kBlock}, 80, block_pictures::PaintTile},
+    {"LandingOutline", {kBlock, kBlock}, 80, block_pictures::PaintLandingOutline},
     {"WhiteBg", {kCell, kCell}, 75, block_pictures::PaintLauncherBackdrop},
     {"Coin", {1.8f, 1.8f}, 80, coin_pictures::PaintGrey},
     {"CoinGold", {1.8f, 1.8f}, 80, coin_pictures::PaintGold},
@@ -133,5 +134,7 @@ void SpriteFactory::BuildDigits(engine::SpriteLibrary& library, const DigitGlyph
 }
 
 std::string SpriteFactory::DigitSpriteName(char glyph) {
-  return glyph == '+' ? std::string("DigitPlus") : "Digit" + std::string(1, glyph);
+  if (glyph == '+') return "DigitPlus";
+  if (glyph == NumberSpriteSource::kTimes) return "DigitTimes";
+  return "Digit" + std::string(1, glyph);
 }

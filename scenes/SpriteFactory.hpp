@@ -4,8 +4,9 @@
 // middle, sized in world units (a board cell is 2.44 units):
 //
 //   BlockTopOutline 2.3 × 2.3   BlockTopShadow 2.3 × 2.2   BlockBottom 2.3 × 2.3
-//   Tile 2.3 × 2.3              WhiteBg 2.44 × 2.44         Highlight 2.44 × 22
-//   Coin, CoinGold 1.8 × 1.8    Digit0..Digit9, DigitPlus, DigitK, DigitM, DigitG 0.75 × 1
+//   Tile, LandingOutline 2.3 × 2.3  WhiteBg 2.44 × 2.44         Highlight 2.44 × 22
+//   Coin, CoinGold 1.8 × 1.8    Digit0..Digit9, DigitPlus, DigitK, DigitM, DigitG,
+//                               DigitTimes 0.75 × 1
 //   Pixel, Circle, Crown 1 × 1  Panel 4 × 2                 Button 3 × 1
 //   Glass 2.44 × 2.44           Sparkle 0.5 × 0.5           Spinner 1 × 1
 //   Hand, HandTap 1.8 × 2.2     TapRing 1.2 × 1.2
@@ -26,6 +27,7 @@ class SpriteFactory {
   static void BuildDigits(engine::SpriteLibrary& library, const DigitGlyphPainter& painter);
   // One shop picture per theme of the table, named by shop_pictures::ThemePictureName.
   static void BuildThemePictures(engine::SpriteLibrary& library);
-  // "Digit0".."Digit9" for '0'..'9', "DigitPlus" for '+', "DigitK" for 'K' and so on.
+  // "Digit0".."Digit9" for '0'..'9', "DigitPlus" for '+', "DigitK" for 'K' and so on,
+  // "DigitTimes" for the 'x' that stands for ×.
   static std::string DigitSpriteName(char glyph);
 };

@@ -44,6 +44,10 @@ void PaintTile(PixelCanvas& canvas) {
   canvas.Fill(Shrunk(tile, 0.12f), Grey(0.93f), 0.18f);
 }
 
+void PaintLandingOutline(PixelCanvas& canvas) {
+  canvas.Fill(OutlineOf(Shrunk(CanvasBox(canvas, kBlockCorner), 0.1f), 0.07f), Grey(1));
+}
+
 void PaintLauncherBackdrop(PixelCanvas& canvas) { canvas.Fill(CanvasBox(canvas, 0.42f), Grey(1)); }
 
 }  // namespace block_pictures

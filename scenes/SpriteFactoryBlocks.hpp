@@ -14,5 +14,8 @@ void PaintTopShadow(PixelCanvas& canvas);
 void PaintBottom(PixelCanvas& canvas);
 void PaintTile(PixelCanvas& canvas);
 void PaintLauncherBackdrop(PixelCanvas& canvas);
+// The ring round the cell a shot would stop in: on the cell's edge, with the middle
+// left open so the tile (or the coin a shot would collect) shows through.
+void PaintLandingOutline(PixelCanvas& canvas);
 
 }  // namespace block_pictures

@@ -114,6 +114,14 @@ void DrawPlus(GlyphPen& pen) {
       .Line({kHalfWidth, 0.5f - arm}, {kHalfWidth, 0.5f + arm});
 }
 
+// The sign of the chain counter: the plus's arms turned an eighth of a turn, a little
+// shorter so its ends stay as far out as the plus's.
+void DrawTimes(GlyphPen& pen) {
+  const float arm = 0.21f;
+  pen.Line({kHalfWidth - arm, 0.5f - arm}, {kHalfWidth + arm, 0.5f + arm})
+      .Line({kHalfWidth - arm, 0.5f + arm}, {kHalfWidth + arm, 0.5f - arm});
+}
+
 // The letters of abbreviated values, in the digits' box and stroke so "16K" reads as one
 // word with its number.
 void DrawK(GlyphPen& pen) {
@@ -149,6 +157,7 @@ void DrawGlyph(char glyph, GlyphPen& pen) {
     case '7': DrawSeven(pen); break;
     case '8': DrawEight(pen); break;
     case '+': DrawPlus(pen); break;
+    case NumberSpriteSource::kTimes: DrawTimes(pen); break;
     case 'K': DrawK(pen); break;
     case 'M': DrawM(pen); break;
     case 'G': DrawG(pen); break;

@@ -1,8 +1,8 @@
 #pragma once
-// The glyphs of block numbers. The factory asks a painter for each of "0123456789+KMG"
-// and turns the pictures into the sprites "Digit0".."Digit9", "DigitPlus" and "DigitK",
-// "DigitM", "DigitG"; anything that can paint a glyph (our own strokes, or a font) can
-// stand in.
+// The glyphs of block numbers. The factory asks a painter for each of "0123456789+KMGx"
+// and turns the pictures into the sprites "Digit0".."Digit9", "DigitPlus", "DigitK",
+// "DigitM", "DigitG" and "DigitTimes" (the sign ×, written 'x'); anything that can paint a glyph (our own
+// strokes, or a font) can stand in.
 
 #include <string_view>
 
@@ -25,7 +25,8 @@ class StrokeDigitPainter final : public DigitGlyphPainter {
 
 namespace digit_glyphs {
 
-// Every glyph the numbers use, in sprite order: 0..9, '+', then the letters K, M, G.
+// Every glyph the numbers use, in sprite order: 0..9, '+', the letters K, M, G, then 'x'
+// for the sign ×.
 inline constexpr std::string_view kGlyphs = NumberSpriteSource::kGlyphs;
 
 }  // namespace digit_glyphs

@@ -60,8 +60,9 @@ const PictureFacts kPictures[] = {
     {"DangerBulletGlow", 3.4f, 2.6f, 0.15f, 0.4f, true},
 };
 
-const char* const kDigits[] = {"Digit0", "Digit1", "Digit2", "Digit3",    "Digit4", "Digit5", "Digit6",
-                               "Digit7", "Digit8", "Digit9", "DigitPlus", "DigitK", "DigitM", "DigitG"};
+const char* const kDigits[] = {"Digit0",    "Digit1", "Digit2", "Digit3", "Digit4",
+                               "Digit5",    "Digit6", "Digit7", "Digit8", "Digit9",
+                               "DigitPlus", "DigitK", "DigitM", "DigitG", "DigitTimes"};
 
 class AssetsTest : public ::testing::Test {
  protected:

@@ -1,6 +1,7 @@
 // Block numbers rasterised from the font: white glyphs centred in the digit box, the
 // digits sharing one size that fills the box, and the game's sprites repainted in place.
 
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -79,7 +80,7 @@ TEST_F(FontDigitsTest, GlyphsAreWhiteCentredAndTheDigitsFillTheBox) {
     EXPECT_LE(ink.top, kHeight - 2) << glyph;
     if (glyph == '+') {
       plusHeight = ink.height();
-    } else {
+    } else if (glyph != NumberSpriteSource::kTimes) {
       tallest = std::max(tallest, ink.height());
       widest = std::max(widest, ink.width());
     }
@@ -87,6 +88,26 @@ TEST_F(FontDigitsTest, GlyphsAreWhiteCentredAndTheDigitsFillTheBox) {
   EXPECT_LT(plusHeight, tallest * 9 / 10) << "the plus keeps its size beside the digits";
   // One side of the box is filled up to its margin.
   EXPECT_TRUE(tallest >= kHeight - 6 || widest >= kWidth - 6) << tallest << " x " << widest;
+}
+
+TEST_F(FontDigitsTest, TheChainCounterSignIsTheFontsOwnTimesSign) {
+  const std::optional<engine::FontFile>& font = engine::GameFont();
+  TTF_Font* opened = TTF_OpenFont(font->path.c_str(), 32);
+  ASSERT_NE(opened, nullptr);
+  EXPECT_NE(TTF_GlyphIsProvided32(opened, 0xD7), 0) << "the game's font has ×";
+  TTF_CloseFont(opened);
+  PixelCanvas fromFont(kWidth, kHeight, 96), fromStrokes(kWidth, kHeight, 96);
+  painter_->Paint(NumberSpriteSource::kTimes, fromFont);
+  StrokeDigitPainter().Paint(NumberSpriteSource::kTimes, fromStrokes);
+  engine::Texture a("font", kWidth, kHeight), b("strokes", kWidth, kHeight);
+  fromFont.CopyTo(a);
+  fromStrokes.CopyTo(b);
+  EXPECT_NE(a.pixels(), b.pixels()) << "drawn by the font, not the stand-in";
+  bool allWhite = false;
+  const InkBox times = Paint(NumberSpriteSource::kTimes, allWhite);
+  const InkBox seven = Paint('7', allWhite);
+  EXPECT_LT(times.height(), seven.height()) << "a sign, smaller than the digits";
+  EXPECT_GT(times.height(), seven.height() / 3);
 }
 
 TEST(UseFontDigitsTest, TheGameDigitsAreRepaintedInPlace) {
