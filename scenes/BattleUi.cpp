@@ -439,7 +439,7 @@ MenuGameOverCtrl& BuildGameOverDialog(Ui& ui, GameObject& finalPanel, GameObject
                                   Color::White(), engine::TextAnchor::MiddleLeft);
   BuildGameOverReward(ui, menu, stage);
 
-  GameObject& buttons = ui_kit::Element(w, "btnsContainer", stage, {0, 0, 1080, 640});
+  GameObject& buttons = ui_kit::MovableElement(w, "btnsContainer", stage, {0, 0, 1080, 640});
   menu.btnsContainer = buttons.GetComponent<engine::RectTransform>();
   MenuGameOverCtrl* m = &menu;
   ui.SoundSwitch(menu, buttons, {285, 440, 150, 150}, "SOUND");
