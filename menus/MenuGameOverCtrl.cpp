@@ -49,6 +49,7 @@ void MenuGameOverCtrl::OfferRate() {
 // A request set aside was counted when it first showed: it comes back as it was.
 void MenuGameOverCtrl::ResumeRateRequest() {
   const RateRequest request = rateRequest_;
+  if (request == RateRequest::None) return;
   rateRequest_ = RateRequest::None;
   MenuRateCtrl& rate = *MenuCtrl::Instance()->menuRate;
   if (request == RateRequest::Due) rate.Show();
