@@ -185,7 +185,7 @@ void BuildOverlay(Ui& ui) {
   menu.crownImg = &ui_kit::AddImage(crown, ui.S("Crown"), kGold);
   b.recordTxt = &ui.ThemedLabel(menu, top, "recordTxt", {456, 1746, 220, 54}, "0", 42);
   // Inside the board's frame, whose sides stand 71 units in from the screen's.
-  const Area pauseArea{92, 1786, 112, 112};
+  const Area pauseArea{74, 1774, 136, 136};
   GameObject& pause = ui_kit::Button(w, "OnClickPause", top, pauseArea, ui.S("RoundButton"), kGrey, "",
                                      [&b] { b.OnClickPause(); });
   ui.Icon(pause, pauseArea, "icon", "PauseSign");
@@ -337,11 +337,11 @@ void BuildNotice(Ui& ui) {
   engine::World& w = ui.world;
   BoosterController& boosters = *ui.built.controllers->GetComponent<BoosterController>();
   GameObject& stage = ui_kit::Stage(w, "noticeStage", *ui.canvas, ui_kit::Pin::Top);
-  GameObject& notice = ui_kit::Element(w, "notiObject", stage, {206, 1752, 552, 148});
+  GameObject& notice = ui_kit::Element(w, "notiObject", stage, {220, 1760, 534, 140});
   ui_kit::AddImage(notice, ui.S("Button"), kGold);
-  GameObject& face = ui_kit::Element(w, "notiFace", notice, {6, 6, 540, 136});
+  GameObject& face = ui_kit::Element(w, "notiFace", notice, {6, 6, 522, 128});
   ui_kit::AddImage(face, ui.S("Button"), kNotice);
-  boosters.NotiTxt = &ui_kit::AddText(ui_kit::Fill(w, "NotiTxt", face), "", 42, Color::White());
+  boosters.NotiTxt = &ui_kit::AddText(ui_kit::Fill(w, "NotiTxt", face), "", 40, Color::White());
   notice.SetActive(false);
   boosters.notiObject = &notice;
 }
