@@ -249,24 +249,24 @@ void BuildLevelBar(Ui& ui) {
   levels.coinTxt = &ui.CoinAmount(box, {0, 336, 800, 70}, 50);
   // Twice the level's coins for a rewarded advertisement, in place of the plain reward.
   GameObject& doubled =
-      ui_kit::Button(w, "ShowRewardedAd(3)", box, {130, 190, 540, 120}, ui.S("Button"), kBlue, "",
+      ui_kit::Button(w, "ShowRewardedAd(3)", box, {130, 186, 540, 132}, ui.S("Button"), kBlue, "",
                      [] { AdsScripts::instance->ShowRewardedAd(AdsScripts::RewardDoubleLevel); });
   // "+10", its coin and WATCH AD, left to right, clear of the button's round ends.
-  ui_kit::AddText(ui_kit::Element(w, "doubleCoinTxt", doubled, {60, 0, 92, 120}), "+10", 44, Color::White(),
+  ui_kit::AddText(ui_kit::Element(w, "doubleCoinTxt", doubled, {64, 0, 92, 132}), "+10", 44, Color::White(),
                   engine::TextAnchor::MiddleRight);
-  ui_kit::AddImage(ui_kit::Element(w, "doubleCoinIcon", doubled, {158, 36, 48, 48}), ui.S("CoinGold"),
+  ui_kit::AddImage(ui_kit::Element(w, "doubleCoinIcon", doubled, {162, 42, 48, 48}), ui.S("CoinGold"),
                    Color::White());
-  ui_kit::AddText(ui_kit::Element(w, "doubleCaption", doubled, {214, 0, 274, 120}), "WATCH AD", 42,
+  ui_kit::AddText(ui_kit::Element(w, "doubleCaption", doubled, {218, 0, 270, 132}), "WATCH AD", 42,
                   Color::White(), engine::TextAnchor::MiddleLeft);
   levels.doubleBtn = &doubled;
   BattleCtrl& b = ui.battle();
   // The reward for going on, with the coin it is paid in.
-  GameObject& resume = ui_kit::Button(w, "OnLevelClickResume", box, {130, 40, 540, 120}, ui.S("Button"),
+  GameObject& resume = ui_kit::Button(w, "OnLevelClickResume", box, {130, 34, 540, 132}, ui.S("Button"),
                                       kGreen, "", [&b] { b.OnLevelClickResume(); });
   levels.resumeTxt =
-      &ui_kit::AddText(ui_kit::Element(w, "caption", resume, {60, 0, 354, 120}),
+      &ui_kit::AddText(ui_kit::Element(w, "caption", resume, {60, 0, 354, 132}),
                        LevelManager::ResumeWithCoins, 46, Color::White(), engine::TextAnchor::MiddleRight);
-  GameObject& resumeCoin = ui_kit::Element(w, "coinIcon", resume, {426, 33, 54, 54});
+  GameObject& resumeCoin = ui_kit::Element(w, "coinIcon", resume, {426, 39, 54, 54});
   ui_kit::AddImage(resumeCoin, ui.S("CoinGold"), Color::White());
   levels.resumeCoin = &resumeCoin;
   panel.SetActive(false);
@@ -300,29 +300,29 @@ void BuildBoostersPanel(Ui& ui) {
   GameObject& panel = ui.Dialog("boostersPanel");
   boosters.boostersPanel = &panel;
   GameObject& stage = ui.StageOf(panel);
-  GameObject& box = ui.Box(stage, "boostersBox", {90, 520, 900, 900});
-  ui_kit::Label(w, "boostersTitle", box, {0, 760, 900, 110}, "BOOSTERS", 80, kGold);
+  GameObject& box = ui.Box(stage, "boostersBox", {90, 560, 900, 800});
+  ui_kit::Label(w, "boostersTitle", box, {0, 670, 900, 110}, "BOOSTERS", 80, kGold);
   using B = BoosterController;
   // The 512 block as the first bullet, and the preview of the next block.
-  ui_kit::Label(w, "b1Label", box, {40, 600, 820, 90}, "Start with a 512 block", 50);
-  boosters.b1CoinBtn = &PanelButton(ui, boosters, "CustomBlock(coin)", box, {60, 480, 380, 110}, kOrange,
+  ui_kit::Label(w, "b1Label", box, {40, 575, 820, 80}, "Start with a 512 block", 50);
+  boosters.b1CoinBtn = &PanelButton(ui, boosters, "CustomBlock(coin)", box, {60, 433, 380, 132}, kOrange,
                                     "100 coins", [](B& c) { c.CustomBlock("coin"); });
-  boosters.b1VidBtn = &PanelButton(ui, boosters, "CustomBlock(ad)", box, {460, 480, 380, 110}, kBlue,
+  boosters.b1VidBtn = &PanelButton(ui, boosters, "CustomBlock(ad)", box, {460, 433, 380, 132}, kBlue,
                                    "Watch ad", [](B& c) { c.CustomBlock("ad"); });
-  boosters.b1Tick = &ui_kit::Label(w, "b1Tick", box, {60, 480, 780, 110}, "TAKEN", 60, kGreen).gameObject();
+  boosters.b1Tick = &ui_kit::Label(w, "b1Tick", box, {60, 433, 780, 132}, "TAKEN", 60, kGreen).gameObject();
   boosters.b1Tick->SetActive(false);
-  ui_kit::Label(w, "b2Label", box, {40, 360, 820, 90}, "See the next block all game", 50);
-  boosters.b2CoinBtn = &PanelButton(ui, boosters, "NextBlock(coin)", box, {60, 240, 380, 110}, kOrange,
+  ui_kit::Label(w, "b2Label", box, {40, 335, 820, 80}, "See the next block all game", 50);
+  boosters.b2CoinBtn = &PanelButton(ui, boosters, "NextBlock(coin)", box, {60, 193, 380, 132}, kOrange,
                                     "100 coins", [](B& c) { c.NextBlock("coin"); });
-  boosters.b2VidBtn = &PanelButton(ui, boosters, "NextBlock(ad)", box, {460, 240, 380, 110}, kBlue,
+  boosters.b2VidBtn = &PanelButton(ui, boosters, "NextBlock(ad)", box, {460, 193, 380, 132}, kBlue,
                                    "Watch ad", [](B& c) { c.NextBlock("ad"); });
-  boosters.b2Tick = &ui_kit::Label(w, "b2Tick", box, {60, 240, 780, 110}, "TAKEN", 60, kGreen).gameObject();
+  boosters.b2Tick = &ui_kit::Label(w, "b2Tick", box, {60, 193, 780, 132}, "TAKEN", 60, kGreen).gameObject();
   boosters.b2Tick->SetActive(false);
   // It stands still, like the rest of the panel: a still screen costs the device nothing.
-  PanelButton(ui, boosters, "PlayGameNow", box, {200, 60, 500, 140}, kGreen, "PLAY",
+  PanelButton(ui, boosters, "PlayGameNow", box, {200, 20, 500, 140}, kGreen, "PLAY",
               [](B& c) { c.PlayGameNow(); });
-  PanelButton(ui, boosters, "RateUs", stage, {90, 420, 300, 80}, kGrey, "Rate us", [](B& c) { c.RateUs(); });
-  PanelButton(ui, boosters, "Privacy", stage, {690, 420, 300, 80}, kGrey, "Privacy",
+  PanelButton(ui, boosters, "RateUs", stage, {90, 416, 360, 136}, kGrey, "Rate us", [](B& c) { c.RateUs(); });
+  PanelButton(ui, boosters, "Privacy", stage, {630, 416, 360, 136}, kGrey, "Privacy",
               [](B& c) { c.Privacy(); });
 }
 
@@ -353,13 +353,13 @@ void BuildPauseAndCongrats(Ui& ui, MenuCtrl& menus) {
   auto& pauseMenu = pause.AddComponent<MenuPauseCtrl>();
   GameObject& pauseBox = ui.ThemedBox(pauseMenu, ui.StageOf(pause), "pauseBox", {140, 620, 800, 700});
   ui.ThemedLabel(pauseMenu, pauseBox, "pauseTitle", {0, 560, 800, 110}, "PAUSED", 84);
-  ui_kit::Button(w, "OnClickResume", pauseBox, {200, 400, 400, 120}, ui.S("Button"), kGreen, "RESUME",
+  ui_kit::Button(w, "OnClickResume", pauseBox, {200, 392, 400, 132}, ui.S("Button"), kGreen, "RESUME",
                  [&b] { b.OnClickResume(); });
-  ui_kit::Button(w, "OnClickRestart", pauseBox, {200, 250, 400, 120}, ui.S("Button"), kOrange, "RESTART",
+  ui_kit::Button(w, "OnClickRestart", pauseBox, {200, 236, 400, 132}, ui.S("Button"), kOrange, "RESTART",
                  [&b] { b.OnClickRestart(); });
-  ui_kit::Button(w, "OnClickHome", pauseBox, {200, 100, 400, 120}, ui.S("Button"), kGrey, "HOME",
+  ui_kit::Button(w, "OnClickHome", pauseBox, {200, 80, 400, 132}, ui.S("Button"), kGrey, "HOME",
                  [&b] { b.OnClickHome(); });
-  ui.SoundSwitch(pauseMenu, pauseBox, {660, 565, 110, 110});
+  ui.SoundSwitch(pauseMenu, pauseBox, {650, 551, 132, 132});
   menus.menuPause = &pauseMenu;
 
   GameObject& congrats = ui.Dialog("menuCongrats");
@@ -372,7 +372,7 @@ void BuildPauseAndCongrats(Ui& ui, MenuCtrl& menus) {
       &ui.ThemedLabel(congratsMenu, popup, "speedUpTxt", {40, 200, 800, 60}, "Faster now!", 40);
   congratsMenu.loading = &ui_kit::Element(w, "loading", popup, {40, 200, 800, 60});
   Spinner(ui, *congratsMenu.loading, {370, 0, 60, 60});
-  ui_kit::Button(w, "OnClickOK", popup, {240, 60, 400, 120}, ui.S("Button"), kGreen, "OK",
+  ui_kit::Button(w, "OnClickOK", popup, {240, 50, 400, 132}, ui.S("Button"), kGreen, "OK",
                  [&congratsMenu] { congratsMenu.OnClickOK(); });
   menus.menuCongrats = &congratsMenu;
 }
@@ -477,9 +477,9 @@ GameObject& BuildFinalPanel(Ui& ui, MenuCtrl& menus) {
   engine::Text& bestCaption =
       ui_kit::AddText(ui_kit::Element(w, "bestBlockCaption", bestBlock, {92, 0, 200, 78}), "best block", 34,
                       Color::White(), engine::TextAnchor::MiddleLeft);
-  ui_kit::Button(w, "OnClickRestart", box, {130, 190, 540, 130}, ui.S("Button"), kGreen, "PLAY AGAIN",
+  ui_kit::Button(w, "OnClickRestart", box, {130, 186, 540, 136}, ui.S("Button"), kGreen, "PLAY AGAIN",
                  [&b] { b.OnClickRestart(); });
-  ui_kit::Button(w, "OnClickHome", box, {200, 40, 400, 120}, ui.S("Button"), kGrey, "HOME",
+  ui_kit::Button(w, "OnClickHome", box, {200, 34, 400, 132}, ui.S("Button"), kGrey, "HOME",
                  [&b] { b.OnClickHome(); });
   MenuGameOverCtrl& gameOver = BuildGameOverDialog(ui, panel, box);
   gameOver.textsToChangeColor = {&title, texts.scoreTxt, texts.recordTxt, &bestCaption};
@@ -495,28 +495,28 @@ void BuildContinue(Ui& ui, MenuCtrl& menus, GameObject& finalPanel) {
   auto& menu = dialog.AddComponent<MenuContinueCtrl>();
   menu.gameOverPanel = &finalPanel;
   menu.bg = &dialog;
-  GameObject& revive = ui.ThemedBox(menu, ui.StageOf(dialog), "revivePanel", {100, 560, 880, 800});
+  GameObject& revive = ui.ThemedBox(menu, ui.StageOf(dialog), "revivePanel", {100, 520, 880, 880});
   menu.revivePanel = &revive;
-  ui.ThemedLabel(menu, revive, "continueTitle", {0, 660, 880, 110}, "CONTINUE?", 84);
-  menu.scoreTxt = &ui.ThemedLabel(menu, revive, "scoreTxt", {0, 540, 880, 110}, "0", 90);
-  GameObject& timer = ui_kit::Element(w, "filledTimerImage", revive, {240, 520, 400, 16});
+  ui.ThemedLabel(menu, revive, "continueTitle", {0, 730, 880, 110}, "CONTINUE?", 84);
+  menu.scoreTxt = &ui.ThemedLabel(menu, revive, "scoreTxt", {0, 596, 880, 110}, "0", 90);
+  GameObject& timer = ui_kit::Element(w, "filledTimerImage", revive, {240, 566, 400, 16});
   menu.filledTimerImage = &ui_kit::AddImage(timer, ui.S("Pixel"), Color::White());
-  menu.coinVal = &ui.CoinAmount(revive, {0, 440, 880, 70}, 50, "coinVal");
+  menu.coinVal = &ui.CoinAmount(revive, {0, 480, 880, 70}, 50, "coinVal");
   menu.textsToChangeColor.push_back(menu.coinVal);
   MenuContinueCtrl* m = &menu;
-  ui_kit::Button(w, "CoinReviveClick", revive, {140, 290, 600, 130}, ui.S("Button"), kOrange, "100 coins",
+  ui_kit::Button(w, "CoinReviveClick", revive, {140, 328, 600, 136}, ui.S("Button"), kOrange, "100 coins",
                  [m] { m->CoinReviveClick(); });
-  menu.withAdsBtn = &ui_kit::Button(w, "OnTouchBtn_WatchAds", revive, {140, 150, 600, 120}, ui.S("Button"),
+  menu.withAdsBtn = &ui_kit::Button(w, "OnTouchBtn_WatchAds", revive, {140, 176, 600, 132}, ui.S("Button"),
                                     kBlue, "Watch ad", [m] { m->OnTouchBtn_WatchAds(); });
-  menu.freeAdsBtn = &ui_kit::Button(w, "OnTouchBtn_YesContinue", revive, {140, 150, 600, 120}, ui.S("Button"),
+  menu.freeAdsBtn = &ui_kit::Button(w, "OnTouchBtn_YesContinue", revive, {140, 176, 600, 132}, ui.S("Button"),
                                     kGreen, "Continue", [m] { m->OnTouchBtn_YesContinue(); });
-  menu.closeBtn = &ui_kit::Button(w, "CloseReviveNow", revive, {240, 30, 400, 100}, ui.S("Button"), kGrey,
+  menu.closeBtn = &ui_kit::Button(w, "CloseReviveNow", revive, {240, 24, 400, 132}, ui.S("Button"), kGrey,
                                   "No thanks", [m] { m->CloseReviveNow(); });
   menu.waitingPanel =
-      &ui.ThemedLabel(menu, revive, "waitingPanel", {0, 440, 880, 70}, "Loading...", 44).gameObject();
+      &ui.ThemedLabel(menu, revive, "waitingPanel", {0, 480, 880, 70}, "Loading...", 44).gameObject();
   Spinner(ui, *menu.waitingPanel, {230, 5, 60, 60});
   menu.noAdsToShow =
-      &ui.ThemedLabel(menu, revive, "noAdsToShow", {0, 440, 880, 70}, "No ad to show", 44).gameObject();
+      &ui.ThemedLabel(menu, revive, "noAdsToShow", {0, 480, 880, 70}, "No ad to show", 44).gameObject();
   menus.menuContinue = &menu;
 }
 
@@ -528,11 +528,11 @@ void BuildGameOverRateTheme(Ui& ui, MenuCtrl& menus) {
   ui.ThemedLabel(rateMenu, rateBox, "rateTitle", {0, 560, 800, 110}, "Enjoying Twofold?", 64);
   ui.ThemedLabel(rateMenu, rateBox, "rateText", {0, 480, 800, 70}, "Tell others with a rating", 42);
   MenuRateCtrl* r = &rateMenu;
-  ui_kit::ZoomButton(w, "OnClickRate", rateBox, {200, 320, 400, 120}, ui.S("Button"), kGreen, "RATE",
+  ui_kit::ZoomButton(w, "OnClickRate", rateBox, {200, 330, 400, 132}, ui.S("Button"), kGreen, "RATE",
                      [r] { r->OnClickRate(); });
-  ui_kit::ZoomButton(w, "OnClickLater", rateBox, {200, 180, 400, 110}, ui.S("Button"), kBlue, "LATER",
+  ui_kit::ZoomButton(w, "OnClickLater", rateBox, {200, 180, 400, 132}, ui.S("Button"), kBlue, "LATER",
                      [r] { r->OnClickLater(); });
-  rateMenu.neverRateBtn = &ui_kit::ZoomButton(w, "OnClickNever", rateBox, {200, 50, 400, 100}, ui.S("Button"),
+  rateMenu.neverRateBtn = &ui_kit::ZoomButton(w, "OnClickNever", rateBox, {200, 30, 400, 132}, ui.S("Button"),
                                               kGrey, "NEVER", [r] { r->OnClickNever(); });
   menus.menuRate = &rateMenu;
 

@@ -80,7 +80,7 @@ engine::GameObject& ButtonFace(engine::World& world, std::string_view name, engi
   AddImage(object, face, color, true);
   object.AddComponent<engine::Button>();
   if (!caption.empty())
-    AddText(Fill(world, "caption", object), caption, area.height * 0.42f, engine::Color::White());
+    AddText(Fill(world, "caption", object), caption, area.height * 0.38f, engine::Color::White());
   return object;
 }
 
