@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "ads/AdsScripts.hpp"
 #include "board/BattleCtrl.hpp"
@@ -58,6 +59,8 @@ struct Ui {
   MenuBattleCtrl* battleMenu = nullptr;
   GameObject* topBar = nullptr;
   GameObject* boardStage = nullptr;
+  // The captions under the round buttons made so far, for their dialog to colour.
+  std::vector<engine::Text*> captions{};
 
   const engine::Sprite* S(const char* name) const { return assets.Sprite(name); }
   BattleCtrl& battle() const { return *built.battle; }
@@ -69,9 +72,9 @@ struct Ui {
   }
   // Where a dialog's box goes: the dim covers the whole screen, the box stays in its middle.
   GameObject& StageOf(GameObject& dialog) { return ui_kit::Stage(world, "stage", dialog); }
-  GameObject& Box(GameObject& parent, const char* name, Area area) {
+  GameObject& Box(GameObject& parent, const char* name, Area area, const char* face = "Panel") {
     GameObject& box = ui_kit::Element(world, name, parent, area);
-    ui_kit::AddImage(box, S("Panel"), kPanel, true);
+    ui_kit::AddImage(box, S(face), kPanel, true);
     return box;
   }
   // A box painted in the theme's background by its dialog, with the dialog's texts in
@@ -106,9 +109,9 @@ struct Ui {
                            "0", size, Color::White(), engine::TextAnchor::MiddleLeft);
   }
   // The small caption under a round button, saying what it does.
-  void Caption(GameObject& parent, std::string_view button, Area area, std::string_view text) {
-    ui_kit::Label(world, std::string(button) + "Caption", parent,
-                  {area.x - 30, area.y - 50, area.width + 60, 44}, text, 34);
+  engine::Text& Caption(GameObject& parent, std::string_view button, Area area, std::string_view text) {
+    return ui_kit::Label(world, std::string(button) + "Caption", parent,
+                         {area.x - 30, area.y - 50, area.width + 60, 44}, text, 34);
   }
   // A round button carrying an icon, with a caption under it.
   template <class Handler>
@@ -117,7 +120,7 @@ struct Ui {
     GameObject& button =
         ui_kit::ZoomButton(world, name, parent, area, S("RoundButton"), color, "", std::move(handler));
     Icon(button, area, "icon", icon);
-    Caption(parent, name, area, caption);
+    captions.push_back(&Caption(parent, name, area, caption));
     return button;
   }
   // The effect-sound switch: a speaker, crossed out while sounds are off; a caption
@@ -129,7 +132,7 @@ struct Ui {
                                         [d] { d->OnTouchBtnSound(); });
     dialog.soundOnImg = &Icon(button, area, "soundOnImg", "SoundOn");
     dialog.soundOffImg = &Icon(button, area, "soundOffImg", "SoundOff");
-    if (!caption.empty()) Caption(parent, "OnTouchBtnSound", area, caption);
+    if (!caption.empty()) captions.push_back(&Caption(parent, "OnTouchBtnSound", area, caption));
   }
 };
 
@@ -377,12 +380,23 @@ void BuildPauseAndCongrats(Ui& ui, MenuCtrl& menus) {
   menus.menuCongrats = &congratsMenu;
 }
 
+// The final panel is one card in the middle of the screen over the dimmed board, clear of
+// the launcher's band below it and of the notice above it. Top to bottom: the title, the
+// score, the record and the game's best block, PLAY AGAIN and HOME, the coin balance, the
+// +25 WATCH AD button, and the row of the sound, rate and theme buttons, which takes the
+// reward button's place once it is used (188 units up). The game-over dialog's parts lie
+// on the card in its coordinates.
+constexpr Area kFinalCard{100, 450, 880, 1190};
+constexpr float kRewardY = 258;  // the reward button's bottom on the card, 188 over the row's
+
+Area OnCard(Area area) { return {kFinalCard.x + area.x, kFinalCard.y + area.y, area.width, area.height}; }
+
 // The coins that fly from the reward button to the balance, and the buttons that take
 // the reward button's place once it is used.
 void BuildGameOverReward(Ui& ui, MenuGameOverCtrl& menu, GameObject& stage) {
   engine::World& w = ui.world;
   MenuGameOverCtrl* m = &menu;
-  GameObject& container = ui_kit::Element(w, "rewardBtnContainer", stage, {240, 640, 600, 150});
+  GameObject& container = ui_kit::Element(w, "rewardBtnContainer", stage, OnCard({140, kRewardY, 600, 150}));
   menu.rewardBtnContainer = &container;
   GameObject& reward = ui_kit::ZoomButton(w, "OnTouchBtnReward", container, {0, 0, 600, 150}, ui.S("Button"),
                                           kBlue, "", [m] { m->OnTouchBtnReward(); });
@@ -395,7 +409,8 @@ void BuildGameOverReward(Ui& ui, MenuGameOverCtrl& menu, GameObject& stage) {
   pulse.duration = 0.6f;
   pulse.scaleAmount = 1.15f;
   pulse.fadeAmount = 0.75f;
-  // A small wobble now and then, so the free coins are noticed.
+  // A small wobble now and then, so the free coins are noticed; turning about its middle,
+  // its ends swing some 20 units up and down, which the gaps around it leave room for.
   auto& wobble = reward.AddComponent<UIShaker>();
   wobble.alpha = 4;
   wobble.duration = 0.12f;
@@ -409,7 +424,7 @@ void BuildGameOverReward(Ui& ui, MenuGameOverCtrl& menu, GameObject& stage) {
   menu.waitting = &waitting;
   menu.waitting->SetActive(false);
 
-  GameObject& coins = ui_kit::Element(w, "animCoins", stage, {540, 715, 0, 0});
+  GameObject& coins = ui_kit::Element(w, "animCoins", stage, OnCard({440, kRewardY + 75, 0, 0}));
   for (int i = 0; i < 4; ++i) {
     const float x = static_cast<float>(i) * 50 - 105;
     ui_kit::AddImage(ui_kit::Element(w, "coin", coins, {x, -30, 60, 60}), ui.S("CoinGold"), Color::White());
@@ -420,32 +435,35 @@ void BuildGameOverReward(Ui& ui, MenuGameOverCtrl& menu, GameObject& stage) {
 
 // The game-over dialog, laid over the final panel as one of its children: it is authored
 // visible there, so it shows exactly when the panel does (and the back key leaves pause
-// alone meanwhile). Above the panel's box its coin balance, below it its buttons.
+// alone meanwhile). Its parts lie on the panel's card.
 MenuGameOverCtrl& BuildGameOverDialog(Ui& ui, GameObject& finalPanel, GameObject& finalBox) {
   engine::World& w = ui.world;
   GameObject& dialog = ui_kit::Fill(w, "menuGameOver", finalPanel);
   auto& menu = dialog.AddComponent<MenuGameOverCtrl>();
   menu.bgToChangeColor = finalBox.GetComponent<engine::Image>();
-  // Its parts keep their places around the panel's box, in the middle of the screen.
   GameObject& stage = ui.StageOf(dialog);
-  menu.crownImg =
-      &ui_kit::AddImage(ui_kit::Element(w, "crownImg", stage, {262, 1208, 60, 52}), ui.S("Crown"), kGold);
+  // Left of the record, on the card's record row.
+  menu.crownImg = &ui_kit::AddImage(ui_kit::Element(w, "crownImg", stage, OnCard({170, 861, 60, 52})),
+                                    ui.S("Crown"), kGold);
 
-  GameObject& balance = ui_kit::Element(w, "coinBalance", stage, {680, 1560, 300, 90});
-  GameObject& target = ui_kit::Element(w, "animCoinTarget", balance, {0, 10, 70, 70});
+  // The balance under HOME, over the reward button its coins come from: the coin ends
+  // just left of the card's middle and the number starts just right of it.
+  GameObject& balance = ui_kit::Element(w, "coinBalance", stage, OnCard({240, 432, 400, 80}));
+  GameObject& target = ui_kit::Element(w, "animCoinTarget", balance, {124, 5, 70, 70});
   ui_kit::AddImage(target, ui.S("CoinGold"), Color::White());
   menu.animCoinTarget = &target;
-  menu.coinTxt = &ui_kit::AddText(ui_kit::Element(w, "coinTxt", balance, {85, 0, 215, 90}), "0", 58,
+  menu.coinTxt = &ui_kit::AddText(ui_kit::Element(w, "coinTxt", balance, {206, 0, 194, 80}), "0", 58,
                                   Color::White(), engine::TextAnchor::MiddleLeft);
   BuildGameOverReward(ui, menu, stage);
 
-  GameObject& buttons = ui_kit::MovableElement(w, "btnsContainer", stage, {0, 0, 1080, 640});
+  GameObject& buttons =
+      ui_kit::MovableElement(w, "btnsContainer", stage, OnCard({0, 0, kFinalCard.width, kRewardY}));
   menu.btnsContainer = buttons.GetComponent<engine::RectTransform>();
   MenuGameOverCtrl* m = &menu;
-  ui.SoundSwitch(menu, buttons, {285, 440, 150, 150}, "SOUND");
-  ui.IconButton(buttons, "OnTouchBtnRate", {465, 440, 150, 150}, kOrange, "Star", "RATE",
+  ui.SoundSwitch(menu, buttons, {155, 70, 150, 150}, "SOUND");
+  ui.IconButton(buttons, "OnTouchBtnRate", {365, 70, 150, 150}, kOrange, "Star", "RATE",
                 [m] { m->OnTouchBtnRate(); });
-  ui.IconButton(buttons, "OnTouchBtnTheme", {645, 440, 150, 150}, kGreen, "Palette", "THEMES",
+  ui.IconButton(buttons, "OnTouchBtnTheme", {575, 70, 150, 150}, kGreen, "Palette", "THEMES",
                 [m] { m->OnTouchBtnTheme(); });
 
   // Last, so it fades over everything else of the panel; it never takes a press.
@@ -461,28 +479,33 @@ GameObject& BuildFinalPanel(Ui& ui, MenuCtrl& menus) {
   GameObject& panel = ui.Dialog("gameOverPanel");
   auto& texts = panel.AddComponent<FinalPanelCtrl>();
   panel.AddComponent<MyGameOver>();
-  GameObject& box = ui.Box(ui.StageOf(panel), "gameOverBox", {140, 840, 800, 700});
-  engine::Text& title = ui_kit::Label(w, "gameOverTitle", box, {0, 570, 800, 110}, "GAME OVER", 84);
+  GameObject& box = ui.Box(ui.StageOf(panel), "gameOverBox", kFinalCard, "CardPanel");
+  const float width = kFinalCard.width;
+  engine::Text& title = ui_kit::Label(w, "gameOverTitle", box, {0, 1061, width, 100}, "GAME OVER", 84);
   texts.title = &title.gameObject();
-  texts.newBest = &ui_kit::Label(w, "newBest", box, {0, 570, 800, 110}, "NEW BEST!", 84, kGold).gameObject();
+  texts.newBest =
+      &ui_kit::Label(w, "newBest", box, {0, 1061, width, 100}, "NEW BEST!", 84, kGold).gameObject();
   texts.newBest->SetActive(false);
-  texts.scoreTxt = &ui_kit::Label(w, "finalScoreTxt", box, {0, 440, 800, 130}, "0", 110);
+  texts.scoreTxt = &ui_kit::Label(w, "finalScoreTxt", box, {0, 931, width, 120}, "0", 110);
   // The record just right of the dialog's crown, on the left half of the row; the
   // game's highest block on the right half.
-  texts.recordTxt = &ui_kit::AddText(ui_kit::Element(w, "finalRecordTxt", box, {200, 350, 220, 70}), "0", 56,
+  texts.recordTxt = &ui_kit::AddText(ui_kit::Element(w, "finalRecordTxt", box, {240, 852, 220, 70}), "0", 56,
                                      Color::White(), engine::TextAnchor::MiddleLeft);
-  GameObject& bestBlock = ui_kit::Element(w, "bestBlock", box, {450, 346, 78, 78});
+  GameObject& bestBlock = ui_kit::Element(w, "bestBlock", box, {470, 848, 78, 78});
   texts.bestBlock = &ui_kit::AddImage(bestBlock, ui.S("BlockTopOutline"), Color::White());
   texts.bestBlockTxt = &ui_kit::AddText(ui_kit::Fill(w, "bestBlockTxt", bestBlock), "", 34, Color::Black());
   engine::Text& bestCaption =
       ui_kit::AddText(ui_kit::Element(w, "bestBlockCaption", bestBlock, {92, 0, 200, 78}), "best block", 34,
                       Color::White(), engine::TextAnchor::MiddleLeft);
-  ui_kit::Button(w, "OnClickRestart", box, {130, 186, 540, 136}, ui.S("Button"), kGreen, "PLAY AGAIN",
+  ui_kit::Button(w, "OnClickRestart", box, {170, 687, 540, 136}, ui.S("Button"), kGreen, "PLAY AGAIN",
                  [&b] { b.OnClickRestart(); });
-  ui_kit::Button(w, "OnClickHome", box, {200, 34, 400, 132}, ui.S("Button"), kGrey, "HOME",
+  ui_kit::Button(w, "OnClickHome", box, {240, 537, 400, 132}, ui.S("Button"), kGrey, "HOME",
                  [&b] { b.OnClickHome(); });
   MenuGameOverCtrl& gameOver = BuildGameOverDialog(ui, panel, box);
-  gameOver.textsToChangeColor = {&title, texts.scoreTxt, texts.recordTxt, &bestCaption};
+  // Everything written on the card in white takes the digit colour of the card's theme.
+  gameOver.textsToChangeColor = {&title, texts.scoreTxt, texts.recordTxt, &bestCaption, gameOver.coinTxt};
+  gameOver.textsToChangeColor.insert(gameOver.textsToChangeColor.end(), ui.captions.begin(),
+                                     ui.captions.end());
   gameOver.newBestTxt = texts.newBest->GetComponent<engine::Text>();
   menus.menuGameOver = &gameOver;
   panel.SetActive(false);

@@ -41,6 +41,8 @@ const Picture kPictures[] = {
     {"Circle", {1, 1}, 64, icon_pictures::PaintCircle},
     {"Crown", {1, 1}, 128, icon_pictures::PaintCrown},
     {"Panel", {4, 2}, 64, icon_pictures::PaintPanel},
+    // The final panel's tall card: the same face, its corners as round as a box's.
+    {"CardPanel", {3, 4}, 64, icon_pictures::PaintPanel},
     {"Button", {3, 1}, 64, icon_pictures::PaintButton},
     {"Glass", {kCell, kCell}, 75, icon_pictures::PaintGlassBurst},
     {"Sparkle", {0.5f, 0.5f}, 128, icon_pictures::PaintSparkle},
