@@ -31,6 +31,7 @@
 #include "services/HandTapAnimCtrl.hpp"
 #include "services/ImageAnimation.hpp"
 #include "services/Rotater.hpp"
+#include "services/TopEdgePin.hpp"
 #include "services/UIShaker.hpp"
 
 using engine::Color;
@@ -230,8 +231,8 @@ void BuildLevelBar(Ui& ui) {
   engine::World& w = ui.world;
   auto& levels = ui.built.controllers->AddComponent<LevelManager>();
   // Under the score, in the bar across the top. On a 9:16 screen that is just above the
-  // top row of the board at its highest, where the level-up burst plays; a taller screen
-  // shows more of the ceiling between them.
+  // top row of the board at its highest; a taller screen shows more of the ceiling
+  // between them.
   GameObject& top = *ui.topBar;
   MenuBattleCtrl& menu = *ui.battleMenu;
   levels.startLevelTxt = &ui.ThemedLabel(menu, top, "startLevelTxt", {200, 1696, 60, 50}, "1", 36);
@@ -275,8 +276,10 @@ void BuildLevelBar(Ui& ui) {
   panel.SetActive(false);
   levels.levelPanel = &panel;
 
+  // The burst plays on the level bar itself, which stays at the top edge of any phone:
+  // the bar's middle is 198 canvas units under the top, at 75 to a world unit.
   GameObject& effect = w.CreateObject("lvlEffectObj");
-  effect.SetLocalPosition({0, 9.5f, 0});
+  effect.AddComponent<TopEdgePin>().offsetFromTop = -198.0f / 75;
   auto& burst = effect.AddComponent<engine::ParticleEffect>();
   burst.sprite = ui.S("Sparkle");
   burst.burstCount = 30;

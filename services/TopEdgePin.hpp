@@ -12,7 +12,8 @@ class TopEdgePin : public engine::Cloneable<TopEdgePin> {
   float offsetFromTop = 0;
 
  protected:
-  void Start() override { Place(); }
+  // On every activation, so an effect shown and played at once plays in its place.
+  void OnEnable() override { Place(); }
   void Update() override { Place(); }
 
  private:

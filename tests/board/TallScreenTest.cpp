@@ -325,3 +325,41 @@ INSTANTIATE_TEST_SUITE_P(OnEachScreen, TouchTargetTest,
                          });
 
 }  // namespace
+
+namespace {
+
+// The level-up burst plays on the level bar, at the top edge of each screen shape, not on
+// the ceiling under it.
+class LevelUpBurstTest : public BattleFixture, public ::testing::WithParamInterface<TouchScreen> {
+ protected:
+  void SetUp() override {
+    BattleFixture::SetUp();
+    screenWidth = GetParam().width;
+    screenHeight = GetParam().height;
+    LoadBattle();
+  }
+};
+
+TEST_P(LevelUpBurstTest, TheBurstPlaysOnTheLevelBar) {
+  StartGame();
+  LevelManager& levels = *LevelManager::instance;
+  levels.AddScore(levels.scoreToNextLevel);
+  host->Frame();
+  ASSERT_TRUE(levels.lvlEffectObj->activeInHierarchy()) << "the burst plays";
+  const engine::Vec2 burst = engine::Camera::main()->WorldToScreenPoint(levels.lvlEffectObj->position());
+  const engine::Rect bar =
+      levels.levelSlider->gameObject().GetComponent<engine::RectTransform>()->screenRect();
+  EXPECT_NEAR(burst.y, bar.center().y, 2) << "on the bar, not under it";
+  EXPECT_GT(burst.x, bar.x);
+  EXPECT_LT(burst.x, bar.max().x);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnEachScreen, LevelUpBurstTest,
+                         ::testing::Values(TouchScreen{1080, 1920, "Phone9x16"},
+                                           TouchScreen{1080, 2340, "Phone19x9"},
+                                           TouchScreen{1536, 2048, "Tablet3x4"}),
+                         [](const ::testing::TestParamInfo<TouchScreen>& param) {
+                           return std::string(param.param.name);
+                         });
+
+}  // namespace
