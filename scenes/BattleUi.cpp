@@ -60,7 +60,8 @@ struct Ui {
   MenuBattleCtrl* battleMenu = nullptr;
   GameObject* topBar = nullptr;
   GameObject* boardStage = nullptr;
-  // The captions under the round buttons made so far, for their dialog to colour.
+  // The captions under the round buttons made since it was last cleared, for their
+  // dialog to colour.
   std::vector<engine::Text*> captions{};
 
   const engine::Sprite* S(const char* name) const { return assets.Sprite(name); }
@@ -463,6 +464,7 @@ MenuGameOverCtrl& BuildGameOverDialog(Ui& ui, GameObject& finalPanel, GameObject
       ui_kit::MovableElement(w, "btnsContainer", stage, OnCard({0, 0, kFinalCard.width, kRewardY}));
   menu.btnsContainer = buttons.GetComponent<engine::RectTransform>();
   MenuGameOverCtrl* m = &menu;
+  ui.captions.clear();  // the row's own, which the card's theme colours
   ui.SoundSwitch(menu, buttons, {155, 70, 150, 150}, "SOUND");
   ui.IconButton(buttons, "OnTouchBtnRate", {365, 70, 150, 150}, kOrange, "Star", "RATE",
                 [m] { m->OnTouchBtnRate(); });
