@@ -41,7 +41,8 @@ struct WebGame {
   std::unique_ptr<app::StateDump> dump;
   std::string dumpText;
   bool over = false;
-  bool painted = false;  // the first picture was presented
+  bool painted = false;   // the first picture was presented
+  bool sideways = false;  // a phone held sideways: the page asks for it to be turned
 };
 
 WebGame* page = nullptr;
@@ -64,6 +65,10 @@ EM_JS(int, ReadAddressParameter, (const char* name, char* out, int size), {
 // the game's own work in each frame took.
 EM_JS(void, MarkFirstPicture, (), {
   performance.mark("twofold-first-frame");
+});
+// Set by the page (page.js) while a phone is held sideways.
+EM_JS(int, PageTurnedSideways, (), {
+  return Module["turnedSideways"] ? 1 : 0;
 });
 EM_JS(double, Now, (), {
   return performance.now();
@@ -111,6 +116,12 @@ void OnPageLeaving(void* context) {
 void RunPageFrame(void* context) {
   auto* web = static_cast<WebGame*>(context);
   if (web->over) return;
+  // A phone held sideways would show the game small between bars; the page covers it
+  // with a request to turn the phone upright. Meanwhile the game stands still, as in the
+  // background (a hidden page shown again does not wake it), and comes back paused.
+  const bool sideways = PageTurnedSideways() != 0;
+  if (sideways || web->sideways) web->game->SetBackground(sideways);
+  web->sideways = sideways;
   const double start = Now();
   const app::WindowGame::Frame frame = web->game->RunOnce();
   if (frame == app::WindowGame::Frame::Ran) CountFrameWork(Now() - start);

@@ -9,6 +9,8 @@
 #include "engine/tween/Tweens.hpp"
 #include "menus/CoinReward.hpp"
 #include "menus/MenuCtrl.hpp"
+#include "menus/MenuRateCtrl.hpp"
+#include "menus/MenuThemeCtrl.hpp"
 #include "menus/ThemeCtrl.hpp"
 #include "services/AudioCtrl.hpp"
 #include "services/Setting.hpp"
@@ -21,8 +23,8 @@ void MenuGameOverCtrl::Show(int /*scoreVal*/, bool isDelayForAds) {
   engine::Tweens::Sequence()
       .Append(engine::DOFade(*cover, 1, CoverFadeDuration))
       .AppendInterval(isDelayForAds ? CoverDelayForAds : 0.0f)
-      .AppendCallback([] {
-        if (ShouldOfferRate()) MenuCtrl::Instance()->menuRate->Show();
+      .AppendCallback([this] {
+        if (ShouldOfferRate()) OfferRate();
       })
       .Append(engine::DOFade(*cover, 0, CoverFadeDuration))
       .SetLink(gameObject());
@@ -30,6 +32,29 @@ void MenuGameOverCtrl::Show(int /*scoreVal*/, bool isDelayForAds) {
 }
 
 void MenuGameOverCtrl::Hide() { gameObject().SetActive(false); }
+
+void MenuGameOverCtrl::OnEnable() {
+  UpdateCoin();
+  ResumeRateRequest();
+}
+
+void MenuGameOverCtrl::OfferRate() {
+  if (MenuCtrl::Instance()->menuTheme->gameObject().activeInHierarchy()) {
+    rateRequest_ = RateRequest::Due;
+    return;
+  }
+  MenuCtrl::Instance()->menuRate->Show();
+}
+
+// A request set aside was counted when it first showed: it comes back as it was.
+void MenuGameOverCtrl::ResumeRateRequest() {
+  const RateRequest request = rateRequest_;
+  if (request == RateRequest::None) return;
+  rateRequest_ = RateRequest::None;
+  MenuRateCtrl& rate = *MenuCtrl::Instance()->menuRate;
+  if (request == RateRequest::Due) rate.Show();
+  if (request == RateRequest::SetAside) rate.gameObject().SetActive(true);
+}
 
 // Asked every tenth play, until the player has rated or declined for good.
 bool MenuGameOverCtrl::ShouldOfferRate() {
@@ -47,6 +72,11 @@ void MenuGameOverCtrl::UpdateSoundDisplay() { sound_switch::Show(*soundOnImg, *s
 void MenuGameOverCtrl::OnTouchBtnRate() { SocialUtil::Rate(); }
 
 void MenuGameOverCtrl::OnTouchBtnTheme() {
+  MenuRateCtrl& rate = *MenuCtrl::Instance()->menuRate;
+  if (rate.gameObject().activeSelf()) {
+    rate.Hide();
+    rateRequest_ = RateRequest::SetAside;
+  }
   Hide();
   MenuCtrl::Instance()->menuTheme->Show();
 }

@@ -62,15 +62,23 @@ class MenuGameOverCtrl : public engine::Cloneable<MenuGameOverCtrl, MenuBaseCtrl
 
  protected:
   void Awake() override;
-  void OnEnable() override { UpdateCoin(); }
+  void OnEnable() override;
   void OnDisable() override;
 
  private:
+  // The rate request never lies hidden under the theme shop: one that comes due while
+  // the shop is open, or that shows when the shop opens over it (a THEMES press made just
+  // before it appeared), waits until the shop closes and this dialog is back.
+  enum class RateRequest { None, Due, SetAside };
+
   void UpdateSoundDisplay();
   static bool ShouldOfferRate();
+  void OfferRate();
+  void ResumeRateRequest();
   void HideRewardBtnWithAnim();
   void CountUpCoins(int before, int after);
 
   engine::Vec3 animCoinsStart_{};
   int showing_ = 0;  // counts the times the dialog was hidden; a count-up runs within one
+  RateRequest rateRequest_ = RateRequest::None;
 };

@@ -1,6 +1,7 @@
 #include "menus/ThemeCtrl.hpp"
 
 #include "engine/core/World.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "menus/MenuCtrl.hpp"
 #include "services/Setting.hpp"
 
@@ -29,6 +30,8 @@ void ThemeCtrl::SetTheme(int themeId) {
   border2->SetColor(theme.borderColor);
   if (ceiling != nullptr) ceiling->SetColor(theme.maskColor);
   if (ceilingEdge != nullptr) ceilingEdge->SetColor(theme.borderColor);
+  for (engine::SpriteRenderer* sprite : onBackground)
+    sprite->SetColor(theme.numberColor.WithAlpha(sprite->color().a));
   ApplyToDialogs();
 }
 
@@ -61,4 +64,5 @@ void ThemeCtrl::RemapReferences(const engine::CloneMap& map) {
   map.Remap(border2);
   map.Remap(ceiling);
   map.Remap(ceilingEdge);
+  for (engine::SpriteRenderer*& sprite : onBackground) map.Remap(sprite);
 }

@@ -31,6 +31,9 @@ class ThemeCtrl : public engine::Cloneable<ThemeCtrl> {
   // The overhang the board hangs from, above its top row, and the rail along its edge.
   engine::SpriteRenderer* ceiling = nullptr;
   engine::SpriteRenderer* ceilingEdge = nullptr;
+  // World sprites that stand on the screen's background, as the overlay's texts do: they
+  // take the digit colour, each keeping its own alpha.
+  std::vector<engine::SpriteRenderer*> onBackground;
 
   const Theme& CurTheme() const { return themes[static_cast<std::size_t>(curThemeId)]; }
   void SetTheme(int themeId);

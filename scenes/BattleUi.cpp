@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "ads/AdsScripts.hpp"
 #include "board/BattleCtrl.hpp"
@@ -32,6 +33,7 @@
 #include "services/HandTapAnimCtrl.hpp"
 #include "services/ImageAnimation.hpp"
 #include "services/Rotater.hpp"
+#include "services/TopEdgePin.hpp"
 #include "services/UIShaker.hpp"
 
 using engine::Color;
@@ -60,6 +62,9 @@ struct Ui {
   MenuBattleCtrl* battleMenu = nullptr;
   GameObject* topBar = nullptr;
   GameObject* boardStage = nullptr;
+  // The captions under the round buttons made since it was last cleared, for their
+  // dialog to colour.
+  std::vector<engine::Text*> captions{};
 
   const engine::Sprite* S(const char* name) const { return assets.Sprite(name); }
   BattleCtrl& battle() const { return *built.battle; }
@@ -71,9 +76,9 @@ struct Ui {
   }
   // Where a dialog's box goes: the dim covers the whole screen, the box stays in its middle.
   GameObject& StageOf(GameObject& dialog) { return ui_kit::Stage(world, "stage", dialog); }
-  GameObject& Box(GameObject& parent, const char* name, Area area) {
+  GameObject& Box(GameObject& parent, const char* name, Area area, const char* face = "Panel") {
     GameObject& box = ui_kit::Element(world, name, parent, area);
-    ui_kit::AddImage(box, S("Panel"), kPanel, true);
+    ui_kit::AddImage(box, S(face), kPanel, true);
     return box;
   }
   // A box painted in the theme's background by its dialog, with the dialog's texts in
@@ -115,9 +120,9 @@ struct Ui {
                            "0", size, Color::White(), engine::TextAnchor::MiddleLeft);
   }
   // The small caption under a round button, saying what it does.
-  void Caption(GameObject& parent, std::string_view button, Area area, std::string_view text) {
-    ui_kit::Label(world, std::string(button) + "Caption", parent,
-                  {area.x - 30, area.y - 50, area.width + 60, 44}, text, 34);
+  engine::Text& Caption(GameObject& parent, std::string_view button, Area area, std::string_view text) {
+    return ui_kit::Label(world, std::string(button) + "Caption", parent,
+                         {area.x - 30, area.y - 50, area.width + 60, 44}, text, 34);
   }
   // A round button carrying an icon, with a caption under it.
   template <class Handler>
@@ -126,7 +131,7 @@ struct Ui {
     GameObject& button =
         ui_kit::ZoomButton(world, name, parent, area, S("RoundButton"), color, "", std::move(handler));
     Icon(button, area, "icon", icon);
-    Caption(parent, name, area, caption);
+    captions.push_back(&Caption(parent, name, area, caption));
     return button;
   }
   // The effect-sound switch: a speaker, crossed out while sounds are off; a caption
@@ -138,7 +143,7 @@ struct Ui {
                                         [d] { d->OnTouchBtnSound(); });
     dialog.soundOnImg = &Icon(button, area, "soundOnImg", "SoundOn");
     dialog.soundOffImg = &Icon(button, area, "soundOffImg", "SoundOff");
-    if (!caption.empty()) Caption(parent, "OnTouchBtnSound", area, caption);
+    if (!caption.empty()) captions.push_back(&Caption(parent, "OnTouchBtnSound", area, caption));
   }
 };
 
@@ -194,7 +199,7 @@ void BuildOverlay(Ui& ui) {
   menu.crownImg = &ui_kit::AddImage(crown, ui.S("Crown"), kGold);
   b.recordTxt = &ui.ThemedLabel(menu, top, "recordTxt", {456, 1746, 220, 54}, "0", 42);
   // Inside the board's frame, whose sides stand 71 units in from the screen's.
-  const Area pauseArea{92, 1786, 112, 112};
+  const Area pauseArea{74, 1774, 136, 136};
   GameObject& pause = ui_kit::Button(w, "OnClickPause", top, pauseArea, ui.S("RoundButton"), kGrey, "",
                                      [&b] { b.OnClickPause(); });
   ui.Icon(pause, pauseArea, "icon", "PauseSign");
@@ -250,8 +255,8 @@ void BuildLevelBar(Ui& ui) {
   engine::World& w = ui.world;
   auto& levels = ui.built.controllers->AddComponent<LevelManager>();
   // Under the score, in the bar across the top. On a 9:16 screen that is just above the
-  // top row of the board at its highest, where the level-up burst plays; a taller screen
-  // shows more of the ceiling between them.
+  // top row of the board at its highest; a taller screen shows more of the ceiling
+  // between them.
   GameObject& top = *ui.topBar;
   MenuBattleCtrl& menu = *ui.battleMenu;
   levels.startLevelTxt = &ui.ThemedLabel(menu, top, "startLevelTxt", {200, 1696, 60, 50}, "1", 36);
@@ -277,31 +282,33 @@ void BuildLevelBar(Ui& ui) {
   themed.textsToChangeColor.push_back(levels.coinTxt);
   // Twice the level's coins for a rewarded advertisement, in place of the plain reward.
   GameObject& doubled =
-      ui_kit::Button(w, "ShowRewardedAd(3)", box, {130, 190, 540, 120}, ui.S("Button"), kBlue, "",
+      ui_kit::Button(w, "ShowRewardedAd(3)", box, {130, 186, 540, 132}, ui.S("Button"), kBlue, "",
                      [] { AdsScripts::instance->ShowRewardedAd(AdsScripts::RewardDoubleLevel); });
   // "+10", its coin and WATCH AD, left to right, clear of the button's round ends.
-  ui_kit::AddText(ui_kit::Element(w, "doubleCoinTxt", doubled, {60, 0, 92, 120}), "+10", 44, Color::White(),
+  ui_kit::AddText(ui_kit::Element(w, "doubleCoinTxt", doubled, {64, 0, 92, 132}), "+10", 44, Color::White(),
                   engine::TextAnchor::MiddleRight);
-  ui_kit::AddImage(ui_kit::Element(w, "doubleCoinIcon", doubled, {158, 36, 48, 48}), ui.S("CoinGold"),
+  ui_kit::AddImage(ui_kit::Element(w, "doubleCoinIcon", doubled, {162, 42, 48, 48}), ui.S("CoinGold"),
                    Color::White());
-  ui_kit::AddText(ui_kit::Element(w, "doubleCaption", doubled, {214, 0, 274, 120}), "WATCH AD", 42,
+  ui_kit::AddText(ui_kit::Element(w, "doubleCaption", doubled, {218, 0, 270, 132}), "WATCH AD", 42,
                   Color::White(), engine::TextAnchor::MiddleLeft);
   levels.doubleBtn = &doubled;
   BattleCtrl& b = ui.battle();
   // The reward for going on, with the coin it is paid in.
-  GameObject& resume = ui_kit::Button(w, "OnLevelClickResume", box, {130, 40, 540, 120}, ui.S("Button"),
+  GameObject& resume = ui_kit::Button(w, "OnLevelClickResume", box, {130, 34, 540, 132}, ui.S("Button"),
                                       kGreen, "", [&b] { b.OnLevelClickResume(); });
   levels.resumeTxt =
-      &ui_kit::AddText(ui_kit::Element(w, "caption", resume, {60, 0, 354, 120}),
+      &ui_kit::AddText(ui_kit::Element(w, "caption", resume, {60, 0, 354, 132}),
                        LevelManager::ResumeWithCoins, 46, Color::White(), engine::TextAnchor::MiddleRight);
-  GameObject& resumeCoin = ui_kit::Element(w, "coinIcon", resume, {426, 33, 54, 54});
+  GameObject& resumeCoin = ui_kit::Element(w, "coinIcon", resume, {426, 39, 54, 54});
   ui_kit::AddImage(resumeCoin, ui.S("CoinGold"), Color::White());
   levels.resumeCoin = &resumeCoin;
   panel.SetActive(false);
   levels.levelPanel = &panel;
 
+  // The burst plays on the level bar itself, which stays at the top edge of any phone:
+  // the bar's middle is 198 canvas units under the top, at 75 to a world unit.
   GameObject& effect = w.CreateObject("lvlEffectObj");
-  effect.SetLocalPosition({0, 9.5f, 0});
+  effect.AddComponent<TopEdgePin>().offsetFromTop = -198.0f / 75;
   auto& burst = effect.AddComponent<engine::ParticleEffect>();
   burst.sprite = ui.S("Sparkle");
   burst.burstCount = 30;
@@ -339,30 +346,30 @@ void BuildBoostersPanel(Ui& ui) {
   boosters.boostersPanel = &panel;
   auto& themed = panel.AddComponent<MenuPanelCtrl>();
   GameObject& stage = ui.StageOf(panel);
-  GameObject& box = ui.ThemedBox(themed, stage, "boostersBox", {90, 520, 900, 900});
-  ui.ThemedTitle(themed, box, "boostersTitle", {0, 760, 900, 110}, "BOOSTERS", 80);
+  GameObject& box = ui.ThemedBox(themed, stage, "boostersBox", {90, 560, 900, 800});
+  ui.ThemedTitle(themed, box, "boostersTitle", {0, 670, 900, 110}, "BOOSTERS", 80);
   using B = BoosterController;
   // The 512 block as the first bullet, and the preview of the next block.
-  ui.ThemedLabel(themed, box, "b1Label", {40, 600, 820, 90}, "Start with a 512 block", 50);
-  boosters.b1CoinBtn = &PanelButton(ui, boosters, "CustomBlock(coin)", box, {60, 480, 380, 110}, kOrange,
+  ui.ThemedLabel(themed, box, "b1Label", {40, 575, 820, 80}, "Start with a 512 block", 50);
+  boosters.b1CoinBtn = &PanelButton(ui, boosters, "CustomBlock(coin)", box, {60, 433, 380, 132}, kOrange,
                                     "100 coins", [](B& c) { c.CustomBlock("coin"); });
-  boosters.b1VidBtn = &PanelButton(ui, boosters, "CustomBlock(ad)", box, {460, 480, 380, 110}, kBlue,
+  boosters.b1VidBtn = &PanelButton(ui, boosters, "CustomBlock(ad)", box, {460, 433, 380, 132}, kBlue,
                                    "Watch ad", [](B& c) { c.CustomBlock("ad"); });
-  boosters.b1Tick = &ui.ThemedLabel(themed, box, "b1Tick", {60, 480, 780, 110}, "TAKEN", 60).gameObject();
+  boosters.b1Tick = &ui.ThemedLabel(themed, box, "b1Tick", {60, 433, 780, 132}, "TAKEN", 60).gameObject();
   boosters.b1Tick->SetActive(false);
-  ui.ThemedLabel(themed, box, "b2Label", {40, 360, 820, 90}, "See the next block all game", 50);
-  boosters.b2CoinBtn = &PanelButton(ui, boosters, "NextBlock(coin)", box, {60, 240, 380, 110}, kOrange,
+  ui.ThemedLabel(themed, box, "b2Label", {40, 335, 820, 80}, "See the next block all game", 50);
+  boosters.b2CoinBtn = &PanelButton(ui, boosters, "NextBlock(coin)", box, {60, 193, 380, 132}, kOrange,
                                     "100 coins", [](B& c) { c.NextBlock("coin"); });
-  boosters.b2VidBtn = &PanelButton(ui, boosters, "NextBlock(ad)", box, {460, 240, 380, 110}, kBlue,
+  boosters.b2VidBtn = &PanelButton(ui, boosters, "NextBlock(ad)", box, {460, 193, 380, 132}, kBlue,
                                    "Watch ad", [](B& c) { c.NextBlock("ad"); });
-  boosters.b2Tick = &ui.ThemedLabel(themed, box, "b2Tick", {60, 240, 780, 110}, "TAKEN", 60).gameObject();
+  boosters.b2Tick = &ui.ThemedLabel(themed, box, "b2Tick", {60, 193, 780, 132}, "TAKEN", 60).gameObject();
   boosters.b2Tick->SetActive(false);
   // It stands still, like the rest of the panel: a still screen costs the device nothing.
-  PanelButton(ui, boosters, "PlayGameNow", box, {200, 60, 500, 140}, kGreen, "PLAY",
+  PanelButton(ui, boosters, "PlayGameNow", box, {200, 20, 500, 140}, kGreen, "PLAY",
               [](B& c) { c.PlayGameNow(); });
   BuildThemesButton(ui, boosters, stage);
-  PanelButton(ui, boosters, "RateUs", stage, {90, 420, 300, 80}, kGrey, "Rate us", [](B& c) { c.RateUs(); });
-  PanelButton(ui, boosters, "Privacy", stage, {690, 420, 300, 80}, kGrey, "Privacy",
+  PanelButton(ui, boosters, "RateUs", stage, {90, 416, 360, 136}, kGrey, "Rate us", [](B& c) { c.RateUs(); });
+  PanelButton(ui, boosters, "Privacy", stage, {630, 416, 360, 136}, kGrey, "Privacy",
               [](B& c) { c.Privacy(); });
 }
 
@@ -377,11 +384,11 @@ void BuildNotice(Ui& ui) {
   engine::World& w = ui.world;
   BoosterController& boosters = *ui.built.controllers->GetComponent<BoosterController>();
   GameObject& stage = ui_kit::Stage(w, "noticeStage", *ui.canvas, ui_kit::Pin::Top);
-  GameObject& notice = ui_kit::Element(w, "notiObject", stage, {206, 1752, 552, 148});
+  GameObject& notice = ui_kit::Element(w, "notiObject", stage, {220, 1760, 534, 140});
   ui_kit::AddImage(notice, ui.S("Button"), kGold);
-  GameObject& face = ui_kit::Element(w, "notiFace", notice, {6, 6, 540, 136});
+  GameObject& face = ui_kit::Element(w, "notiFace", notice, {6, 6, 522, 128});
   ui_kit::AddImage(face, ui.S("Button"), kNotice);
-  boosters.NotiTxt = &ui_kit::AddText(ui_kit::Fill(w, "NotiTxt", face), "", 42, Color::White());
+  boosters.NotiTxt = &ui_kit::AddText(ui_kit::Fill(w, "NotiTxt", face), "", 40, Color::White());
   notice.SetActive(false);
   boosters.notiObject = &notice;
 }
@@ -393,13 +400,13 @@ void BuildPauseAndCongrats(Ui& ui, MenuCtrl& menus) {
   auto& pauseMenu = pause.AddComponent<MenuPauseCtrl>();
   GameObject& pauseBox = ui.ThemedBox(pauseMenu, ui.StageOf(pause), "pauseBox", {140, 620, 800, 700});
   ui.ThemedLabel(pauseMenu, pauseBox, "pauseTitle", {0, 560, 800, 110}, "PAUSED", 84);
-  ui_kit::Button(w, "OnClickResume", pauseBox, {200, 400, 400, 120}, ui.S("Button"), kGreen, "RESUME",
+  ui_kit::Button(w, "OnClickResume", pauseBox, {200, 392, 400, 132}, ui.S("Button"), kGreen, "RESUME",
                  [&b] { b.OnClickResume(); });
-  ui_kit::Button(w, "OnClickRestart", pauseBox, {200, 250, 400, 120}, ui.S("Button"), kOrange, "RESTART",
+  ui_kit::Button(w, "OnClickRestart", pauseBox, {200, 236, 400, 132}, ui.S("Button"), kOrange, "RESTART",
                  [&b] { b.OnClickRestart(); });
-  ui_kit::Button(w, "OnClickHome", pauseBox, {200, 100, 400, 120}, ui.S("Button"), kGrey, "HOME",
+  ui_kit::Button(w, "OnClickHome", pauseBox, {200, 80, 400, 132}, ui.S("Button"), kGrey, "HOME",
                  [&b] { b.OnClickHome(); });
-  ui.SoundSwitch(pauseMenu, pauseBox, {660, 565, 110, 110});
+  ui.SoundSwitch(pauseMenu, pauseBox, {650, 551, 132, 132});
   menus.menuPause = &pauseMenu;
 
   GameObject& congrats = ui.Dialog("menuCongrats");
@@ -412,17 +419,28 @@ void BuildPauseAndCongrats(Ui& ui, MenuCtrl& menus) {
       &ui.ThemedLabel(congratsMenu, popup, "speedUpTxt", {40, 200, 800, 60}, "Faster now!", 40);
   congratsMenu.loading = &ui_kit::Element(w, "loading", popup, {40, 200, 800, 60});
   Spinner(ui, *congratsMenu.loading, {370, 0, 60, 60});
-  ui_kit::Button(w, "OnClickOK", popup, {240, 60, 400, 120}, ui.S("Button"), kGreen, "OK",
+  ui_kit::Button(w, "OnClickOK", popup, {240, 50, 400, 132}, ui.S("Button"), kGreen, "OK",
                  [&congratsMenu] { congratsMenu.OnClickOK(); });
   menus.menuCongrats = &congratsMenu;
 }
+
+// The final panel is one card in the middle of the screen over the dimmed board, clear of
+// the launcher's band below it and of the notice above it. Top to bottom: the title, the
+// score, the record and the game's best block, PLAY AGAIN and HOME, the coin balance, the
+// +25 WATCH AD button, and the row of the sound, rate and theme buttons, which takes the
+// reward button's place once it is used (188 units up). The game-over dialog's parts lie
+// on the card in its coordinates.
+constexpr Area kFinalCard{100, 450, 880, 1190};
+constexpr float kRewardY = 258;  // the reward button's bottom on the card, 188 over the row's
+
+Area OnCard(Area area) { return {kFinalCard.x + area.x, kFinalCard.y + area.y, area.width, area.height}; }
 
 // The coins that fly from the reward button to the balance, and the buttons that take
 // the reward button's place once it is used.
 void BuildGameOverReward(Ui& ui, MenuGameOverCtrl& menu, GameObject& stage) {
   engine::World& w = ui.world;
   MenuGameOverCtrl* m = &menu;
-  GameObject& container = ui_kit::Element(w, "rewardBtnContainer", stage, {240, 640, 600, 150});
+  GameObject& container = ui_kit::Element(w, "rewardBtnContainer", stage, OnCard({140, kRewardY, 600, 150}));
   menu.rewardBtnContainer = &container;
   GameObject& reward = ui_kit::ZoomButton(w, "OnTouchBtnReward", container, {0, 0, 600, 150}, ui.S("Button"),
                                           kBlue, "", [m] { m->OnTouchBtnReward(); });
@@ -435,7 +453,8 @@ void BuildGameOverReward(Ui& ui, MenuGameOverCtrl& menu, GameObject& stage) {
   pulse.duration = 0.6f;
   pulse.scaleAmount = 1.15f;
   pulse.fadeAmount = 0.75f;
-  // A small wobble now and then, so the free coins are noticed.
+  // A small wobble now and then, so the free coins are noticed; turning about its middle,
+  // its ends swing some 20 units up and down, which the gaps around it leave room for.
   auto& wobble = reward.AddComponent<UIShaker>();
   wobble.alpha = 4;
   wobble.duration = 0.12f;
@@ -449,7 +468,7 @@ void BuildGameOverReward(Ui& ui, MenuGameOverCtrl& menu, GameObject& stage) {
   menu.waitting = &waitting;
   menu.waitting->SetActive(false);
 
-  GameObject& coins = ui_kit::Element(w, "animCoins", stage, {540, 715, 0, 0});
+  GameObject& coins = ui_kit::Element(w, "animCoins", stage, OnCard({440, kRewardY + 75, 0, 0}));
   for (int i = 0; i < 4; ++i) {
     const float x = static_cast<float>(i) * 50 - 105;
     ui_kit::AddImage(ui_kit::Element(w, "coin", coins, {x, -30, 60, 60}), ui.S("CoinGold"), Color::White());
@@ -460,32 +479,36 @@ void BuildGameOverReward(Ui& ui, MenuGameOverCtrl& menu, GameObject& stage) {
 
 // The game-over dialog, laid over the final panel as one of its children: it is authored
 // visible there, so it shows exactly when the panel does (and the back key leaves pause
-// alone meanwhile). Above the panel's box its coin balance, below it its buttons.
+// alone meanwhile). Its parts lie on the panel's card.
 MenuGameOverCtrl& BuildGameOverDialog(Ui& ui, GameObject& finalPanel, GameObject& finalBox) {
   engine::World& w = ui.world;
   GameObject& dialog = ui_kit::Fill(w, "menuGameOver", finalPanel);
   auto& menu = dialog.AddComponent<MenuGameOverCtrl>();
   menu.bgToChangeColor = finalBox.GetComponent<engine::Image>();
-  // Its parts keep their places around the panel's box, in the middle of the screen.
   GameObject& stage = ui.StageOf(dialog);
-  menu.crownImg =
-      &ui_kit::AddImage(ui_kit::Element(w, "crownImg", stage, {262, 1208, 60, 52}), ui.S("Crown"), kGold);
+  // Left of the record, on the card's record row.
+  menu.crownImg = &ui_kit::AddImage(ui_kit::Element(w, "crownImg", stage, OnCard({170, 861, 60, 52})),
+                                    ui.S("Crown"), kGold);
 
-  GameObject& balance = ui_kit::Element(w, "coinBalance", stage, {680, 1560, 300, 90});
-  GameObject& target = ui_kit::Element(w, "animCoinTarget", balance, {0, 10, 70, 70});
+  // The balance under HOME, over the reward button its coins come from: the coin ends
+  // just left of the card's middle and the number starts just right of it.
+  GameObject& balance = ui_kit::Element(w, "coinBalance", stage, OnCard({240, 432, 400, 80}));
+  GameObject& target = ui_kit::Element(w, "animCoinTarget", balance, {124, 5, 70, 70});
   ui_kit::AddImage(target, ui.S("CoinGold"), Color::White());
   menu.animCoinTarget = &target;
-  menu.coinTxt = &ui_kit::AddText(ui_kit::Element(w, "coinTxt", balance, {85, 0, 215, 90}), "0", 58,
+  menu.coinTxt = &ui_kit::AddText(ui_kit::Element(w, "coinTxt", balance, {206, 0, 194, 80}), "0", 58,
                                   Color::White(), engine::TextAnchor::MiddleLeft);
   BuildGameOverReward(ui, menu, stage);
 
-  GameObject& buttons = ui_kit::Element(w, "btnsContainer", stage, {0, 0, 1080, 640});
+  GameObject& buttons =
+      ui_kit::MovableElement(w, "btnsContainer", stage, OnCard({0, 0, kFinalCard.width, kRewardY}));
   menu.btnsContainer = buttons.GetComponent<engine::RectTransform>();
   MenuGameOverCtrl* m = &menu;
-  ui.SoundSwitch(menu, buttons, {285, 440, 150, 150}, "SOUND");
-  ui.IconButton(buttons, "OnTouchBtnRate", {465, 440, 150, 150}, kOrange, "Star", "RATE",
+  ui.captions.clear();  // the row's own, which the card's theme colours
+  ui.SoundSwitch(menu, buttons, {155, 70, 150, 150}, "SOUND");
+  ui.IconButton(buttons, "OnTouchBtnRate", {365, 70, 150, 150}, kOrange, "Star", "RATE",
                 [m] { m->OnTouchBtnRate(); });
-  ui.IconButton(buttons, "OnTouchBtnTheme", {645, 440, 150, 150}, kGreen, "Palette", "THEMES",
+  ui.IconButton(buttons, "OnTouchBtnTheme", {575, 70, 150, 150}, kGreen, "Palette", "THEMES",
                 [m] { m->OnTouchBtnTheme(); });
 
   // Last, so it fades over everything else of the panel; it never takes a press.
@@ -501,28 +524,33 @@ GameObject& BuildFinalPanel(Ui& ui, MenuCtrl& menus) {
   GameObject& panel = ui.Dialog("gameOverPanel");
   auto& texts = panel.AddComponent<FinalPanelCtrl>();
   panel.AddComponent<MyGameOver>();
-  GameObject& box = ui.Box(ui.StageOf(panel), "gameOverBox", {140, 840, 800, 700});
-  engine::Text& title = ui_kit::Label(w, "gameOverTitle", box, {0, 570, 800, 110}, "GAME OVER", 84);
+  GameObject& box = ui.Box(ui.StageOf(panel), "gameOverBox", kFinalCard, "CardPanel");
+  const float width = kFinalCard.width;
+  engine::Text& title = ui_kit::Label(w, "gameOverTitle", box, {0, 1061, width, 100}, "GAME OVER", 84);
   texts.title = &title.gameObject();
-  texts.newBest = &ui_kit::Label(w, "newBest", box, {0, 570, 800, 110}, "NEW BEST!", 84, kGold).gameObject();
+  texts.newBest =
+      &ui_kit::Label(w, "newBest", box, {0, 1061, width, 100}, "NEW BEST!", 84, kGold).gameObject();
   texts.newBest->SetActive(false);
-  texts.scoreTxt = &ui_kit::Label(w, "finalScoreTxt", box, {0, 440, 800, 130}, "0", 110);
+  texts.scoreTxt = &ui_kit::Label(w, "finalScoreTxt", box, {0, 931, width, 120}, "0", 110);
   // The record just right of the dialog's crown, on the left half of the row; the
   // game's highest block on the right half.
-  texts.recordTxt = &ui_kit::AddText(ui_kit::Element(w, "finalRecordTxt", box, {200, 350, 220, 70}), "0", 56,
+  texts.recordTxt = &ui_kit::AddText(ui_kit::Element(w, "finalRecordTxt", box, {240, 852, 220, 70}), "0", 56,
                                      Color::White(), engine::TextAnchor::MiddleLeft);
-  GameObject& bestBlock = ui_kit::Element(w, "bestBlock", box, {450, 346, 78, 78});
+  GameObject& bestBlock = ui_kit::Element(w, "bestBlock", box, {470, 848, 78, 78});
   texts.bestBlock = &ui_kit::AddImage(bestBlock, ui.S("BlockTopOutline"), Color::White());
   texts.bestBlockTxt = &ui_kit::AddText(ui_kit::Fill(w, "bestBlockTxt", bestBlock), "", 34, Color::Black());
   engine::Text& bestCaption =
       ui_kit::AddText(ui_kit::Element(w, "bestBlockCaption", bestBlock, {92, 0, 200, 78}), "best block", 34,
                       Color::White(), engine::TextAnchor::MiddleLeft);
-  ui_kit::Button(w, "OnClickRestart", box, {130, 190, 540, 130}, ui.S("Button"), kGreen, "PLAY AGAIN",
+  ui_kit::Button(w, "OnClickRestart", box, {170, 687, 540, 136}, ui.S("Button"), kGreen, "PLAY AGAIN",
                  [&b] { b.OnClickRestart(); });
-  ui_kit::Button(w, "OnClickHome", box, {200, 40, 400, 120}, ui.S("Button"), kGrey, "HOME",
+  ui_kit::Button(w, "OnClickHome", box, {240, 537, 400, 132}, ui.S("Button"), kGrey, "HOME",
                  [&b] { b.OnClickHome(); });
   MenuGameOverCtrl& gameOver = BuildGameOverDialog(ui, panel, box);
-  gameOver.textsToChangeColor = {&title, texts.scoreTxt, texts.recordTxt, &bestCaption};
+  // Everything written on the card in white takes the digit colour of the card's theme.
+  gameOver.textsToChangeColor = {&title, texts.scoreTxt, texts.recordTxt, &bestCaption, gameOver.coinTxt};
+  gameOver.textsToChangeColor.insert(gameOver.textsToChangeColor.end(), ui.captions.begin(),
+                                     ui.captions.end());
   gameOver.newBestTxt = texts.newBest->GetComponent<engine::Text>();
   menus.menuGameOver = &gameOver;
   panel.SetActive(false);
@@ -535,34 +563,34 @@ void BuildContinue(Ui& ui, MenuCtrl& menus, GameObject& finalPanel) {
   auto& menu = dialog.AddComponent<MenuContinueCtrl>();
   menu.gameOverPanel = &finalPanel;
   menu.bg = &dialog;
-  GameObject& revive = ui.ThemedBox(menu, ui.StageOf(dialog), "revivePanel", {100, 560, 880, 800});
+  GameObject& revive = ui.ThemedBox(menu, ui.StageOf(dialog), "revivePanel", {100, 520, 880, 880});
   menu.revivePanel = &revive;
-  ui.ThemedLabel(menu, revive, "continueTitle", {0, 660, 880, 110}, "CONTINUE?", 84);
-  menu.scoreTxt = &ui.ThemedLabel(menu, revive, "scoreTxt", {0, 540, 880, 110}, "0", 90);
+  ui.ThemedLabel(menu, revive, "continueTitle", {0, 730, 880, 110}, "CONTINUE?", 84);
+  menu.scoreTxt = &ui.ThemedLabel(menu, revive, "scoreTxt", {0, 596, 880, 110}, "0", 90);
   // No time limit runs: in place of a timer, a heart beating slowly beside the title,
   // the life a continue gives back.
-  GameObject& heart = ui_kit::Element(w, "filledTimerImage", revive, {44, 683, 64, 64});
+  GameObject& heart = ui_kit::Element(w, "filledTimerImage", revive, {44, 753, 64, 64});
   menu.filledTimerImage = &ui_kit::AddImage(heart, ui.S("Heart"), Color::White());
   auto& beat = heart.AddComponent<ImageAnimation>();
   beat.duration = 0.7f;
   beat.scaleAmount = 1.12f;
   beat.fadeAmount = 1;  // it keeps its colour, so it reads on the box all through the beat
-  menu.coinVal = &ui.CoinAmount(revive, {0, 440, 880, 70}, 50, "coinVal");
+  menu.coinVal = &ui.CoinAmount(revive, {0, 480, 880, 70}, 50, "coinVal");
   menu.textsToChangeColor.push_back(menu.coinVal);
   MenuContinueCtrl* m = &menu;
-  ui_kit::Button(w, "CoinReviveClick", revive, {140, 290, 600, 130}, ui.S("Button"), kOrange, "100 coins",
+  ui_kit::Button(w, "CoinReviveClick", revive, {140, 328, 600, 136}, ui.S("Button"), kOrange, "100 coins",
                  [m] { m->CoinReviveClick(); });
-  menu.withAdsBtn = &ui_kit::Button(w, "OnTouchBtn_WatchAds", revive, {140, 150, 600, 120}, ui.S("Button"),
+  menu.withAdsBtn = &ui_kit::Button(w, "OnTouchBtn_WatchAds", revive, {140, 176, 600, 132}, ui.S("Button"),
                                     kBlue, "Watch ad", [m] { m->OnTouchBtn_WatchAds(); });
-  menu.freeAdsBtn = &ui_kit::Button(w, "OnTouchBtn_YesContinue", revive, {140, 150, 600, 120}, ui.S("Button"),
+  menu.freeAdsBtn = &ui_kit::Button(w, "OnTouchBtn_YesContinue", revive, {140, 176, 600, 132}, ui.S("Button"),
                                     kGreen, "Continue", [m] { m->OnTouchBtn_YesContinue(); });
-  menu.closeBtn = &ui_kit::Button(w, "CloseReviveNow", revive, {240, 30, 400, 100}, ui.S("Button"), kGrey,
+  menu.closeBtn = &ui_kit::Button(w, "CloseReviveNow", revive, {240, 24, 400, 132}, ui.S("Button"), kGrey,
                                   "No thanks", [m] { m->CloseReviveNow(); });
   menu.waitingPanel =
-      &ui.ThemedLabel(menu, revive, "waitingPanel", {0, 440, 880, 70}, "Loading...", 44).gameObject();
+      &ui.ThemedLabel(menu, revive, "waitingPanel", {0, 480, 880, 70}, "Loading...", 44).gameObject();
   Spinner(ui, *menu.waitingPanel, {230, 5, 60, 60});
   menu.noAdsToShow =
-      &ui.ThemedLabel(menu, revive, "noAdsToShow", {0, 440, 880, 70}, "No ad to show", 44).gameObject();
+      &ui.ThemedLabel(menu, revive, "noAdsToShow", {0, 480, 880, 70}, "No ad to show", 44).gameObject();
   menus.menuContinue = &menu;
 }
 
@@ -574,11 +602,11 @@ void BuildGameOverRateTheme(Ui& ui, MenuCtrl& menus) {
   ui.ThemedLabel(rateMenu, rateBox, "rateTitle", {0, 560, 800, 110}, "Enjoying Twofold?", 64);
   ui.ThemedLabel(rateMenu, rateBox, "rateText", {0, 480, 800, 70}, "Tell others with a rating", 42);
   MenuRateCtrl* r = &rateMenu;
-  ui_kit::ZoomButton(w, "OnClickRate", rateBox, {200, 320, 400, 120}, ui.S("Button"), kGreen, "RATE",
+  ui_kit::ZoomButton(w, "OnClickRate", rateBox, {200, 330, 400, 132}, ui.S("Button"), kGreen, "RATE",
                      [r] { r->OnClickRate(); });
-  ui_kit::ZoomButton(w, "OnClickLater", rateBox, {200, 180, 400, 110}, ui.S("Button"), kBlue, "LATER",
+  ui_kit::ZoomButton(w, "OnClickLater", rateBox, {200, 180, 400, 132}, ui.S("Button"), kBlue, "LATER",
                      [r] { r->OnClickLater(); });
-  rateMenu.neverRateBtn = &ui_kit::ZoomButton(w, "OnClickNever", rateBox, {200, 50, 400, 100}, ui.S("Button"),
+  rateMenu.neverRateBtn = &ui_kit::ZoomButton(w, "OnClickNever", rateBox, {200, 30, 400, 132}, ui.S("Button"),
                                               kGrey, "NEVER", [r] { r->OnClickNever(); });
   menus.menuRate = &rateMenu;
 

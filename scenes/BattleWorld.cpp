@@ -13,6 +13,7 @@
 #include "services/AudioCtrl.hpp"
 #include "services/PoolCtrl.hpp"
 #include "services/ScreenSettingCtrl.hpp"
+#include "services/TopEdgePin.hpp"
 
 namespace {
 
@@ -48,29 +49,40 @@ void MakeCeiling(engine::World& world, ThemeCtrl& themes, engine::GameObject& bo
   themes.ceilingEdge->drawSize = engine::Vec2{kWidth, kEdge};
 }
 
-// The next block's slot sits in the launcher row, left of the bullet's home column, with
-// its caption further left. The board lays the slot's parts out in the holder's space,
-// which is raised so the slot lands on the launcher row instead of under it: the band
-// below the launcher stays free for the bottom banner.
-void MakeNextSlot(engine::World& world, const GameAssets& assets, BattleCtrl& battle) {
-  constexpr float kRaise = 2.55f;
+// The next block's slot sits in the bar across the top of the screen, between the pause
+// button and the score, with its caption over it: the bullet sweeps the whole launcher
+// row while the player aims, so no place in that row stays clear of it, and the band
+// under the launcher is kept for the bottom banner. The board lays the slot's parts out
+// in the holder's space, on the launcher's row; the holder, at three quarters scale,
+// carries them up into the bar and keeps them there on any phone.
+void MakeNextSlot(engine::World& world, const GameAssets& assets, BattleCtrl& battle, ThemeCtrl& themes) {
+  constexpr float kScale = 0.75f;
+  // Where the board puts the preview in the holder's space (column 1, on the launcher's
+  // row), and where it should show: its centre 270 canvas units from the left, 110 down
+  // from the top, at 75 canvas units to a world unit.
+  constexpr engine::Vec2 kLaidOut{-2.44f, -11.5f};
+  constexpr engine::Vec2 kShown{(270.0f - 540.0f) / 75, -110.0f / 75};
   engine::GameObject& holder = world.CreateObject("nextSlot");
-  holder.SetLocalPosition({0, kRaise, 0});
+  holder.SetLocalScale({kScale, kScale, 1});
+  holder.SetLocalPosition({kShown.x - kScale * kLaidOut.x, 0, 0});
+  holder.AddComponent<TopEdgePin>().offsetFromTop = kShown.y - kScale * kLaidOut.y;
   battle.nextBlockP = &world.CreateObject("nextBlockP", &holder);
-  const engine::Color dim{1, 1, 1, 0.15f};
-  battle.blankBlock =
-      &Sprite(world, "blankBlock", &holder, assets.Sprite("BlockTopOutline"), "Preview", 0, {}, dim)
-           .gameObject();
+  // On the bar they stand on the screen's background, in the digit colour of its theme.
+  engine::SpriteRenderer& blank = Sprite(world, "blankBlock", &holder, assets.Sprite("BlockTopOutline"),
+                                         "Preview", 0, {}, engine::Color::White().WithAlpha(0.2f));
+  battle.blankBlock = &blank.gameObject();
   battle.blankBlock->SetLocalScale({0.7f, 0.7f, 1});
   // While the next block is hidden, its slot says so.
-  Sprite(world, "unknown", battle.blankBlock, assets.Sprite("QuestionMark"), "Preview", 1, {0, 0.03f, 0},
-         {1, 1, 1, 0.55f});
+  engine::SpriteRenderer& unknown =
+      Sprite(world, "unknown", battle.blankBlock, assets.Sprite("QuestionMark"), "Preview", 1, {0, 0.03f, 0},
+             engine::Color::White().WithAlpha(0.6f));
+  // The board puts the caption 2.4 units left of the preview; it shows just over it.
   battle.nextCtxt = &world.CreateObject("nextCtxt", &holder);
-  // The caption's right end a little left of the slot's left edge.
-  Sprite(world, "caption", battle.nextCtxt, assets.Sprite("NextCaption"), "Preview", 0, {0.44f, 0, 0},
-         {1, 1, 1, 0.6f})
-      .gameObject()
-      .SetLocalScale({0.85f, 0.85f, 1});
+  engine::SpriteRenderer& caption =
+      Sprite(world, "caption", battle.nextCtxt, assets.Sprite("NextCaption"), "Preview", 0, {2.4f, 1.2f, 0},
+             engine::Color::White().WithAlpha(0.7f));
+  caption.gameObject().SetLocalScale({0.85f, 0.85f, 1});
+  themes.onBackground = {&blank, &unknown, &caption};
 }
 
 engine::Camera& MakeCamera(engine::World& world) {
@@ -170,7 +182,7 @@ BattleWorld BattleWorld::Build(engine::World& world, const GameAssets& assets, c
   battle.highlight = &Sprite(world, "highlight", nullptr, assets.Sprite("Highlight"), "Board", 1,
                              {0, 1.7f, 0}, {1, 1, 1, 0.35f})
                           .gameObject();
-  MakeNextSlot(world, assets, battle);
+  MakeNextSlot(world, assets, battle, themes);
   // Over the tiles and the column highlight, under every block and coin.
   engine::SpriteRenderer& landing =
       Sprite(world, "landingGuide", &boardTrans, assets.Sprite("LandingOutline"), "Board", 2, {0, 0, 0});

@@ -42,6 +42,8 @@ const Picture kPictures[] = {
     {"Circle", {1, 1}, 64, icon_pictures::PaintCircle},
     {"Crown", {1, 1}, 128, icon_pictures::PaintCrown},
     {"Panel", {4, 2}, 64, icon_pictures::PaintPanel},
+    // The final panel's tall card: the same face, its corners as round as a box's.
+    {"CardPanel", {3, 4}, 64, icon_pictures::PaintPanel},
     {"Button", {3, 1}, 64, icon_pictures::PaintButton},
     // The level bar's shape, 27 to 1.
     {"BarTrack", {27, 1}, 24, icon_pictures::PaintBarTrack},

@@ -157,7 +157,7 @@ MenuThemeCtrl& BuildThemeShop(engine::World& world, const GameAssets& assets, Ga
   menu.themeFrame = &BuildGrid(shop, box);
   menu.PrefabMenuItemTheme = &BuildSlotTemplate(shop);
   MenuThemeCtrl* m = &menu;
-  ui_kit::Button(world, "OnClickClose", box, {280, 70, 400, 130}, shop.S("Button"), kGrey, "CLOSE",
+  ui_kit::Button(world, "OnClickClose", box, {280, 66, 400, 136}, shop.S("Button"), kGrey, "CLOSE",
                  [m] { m->OnClickClose(); });
   dialog.SetActive(false);
   return menu;

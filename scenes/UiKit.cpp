@@ -20,9 +20,22 @@ engine::GameObject& Element(engine::World& world, std::string_view name, engine:
   engine::GameObject& object = world.CreateObject(name, &parent);
   auto& rect = object.AddComponent<engine::RectTransform>();
   rect.SetAnchors({0, 0}, {0, 0});
-  rect.SetPivot({0, 0});
-  rect.SetAnchoredPosition({area.x, area.y});
+  // Scaled (a press, a pulse, a pop) and turned (a wobble) about its middle, so it grows
+  // in place; the anchored position is the area's centre.
+  rect.SetPivot({0.5f, 0.5f});
+  rect.SetAnchoredPosition({area.x + area.width / 2, area.y + area.height / 2});
   rect.SetSizeDelta({area.width, area.height});
+  return object;
+}
+
+engine::GameObject& MovableElement(engine::World& world, std::string_view name, engine::GameObject& stage,
+                                   Area area) {
+  engine::GameObject& object = Element(world, name, stage, area);
+  auto& rect = *object.GetComponent<engine::RectTransform>();
+  const engine::Vec2 centre{(area.x + area.width / 2) / kStageWidth,
+                            (area.y + area.height / 2) / kStageHeight};
+  rect.SetAnchors(centre, centre);
+  rect.SetAnchoredPosition({0, 0});
   return object;
 }
 
@@ -67,7 +80,7 @@ engine::GameObject& ButtonFace(engine::World& world, std::string_view name, engi
   AddImage(object, face, color, true);
   object.AddComponent<engine::Button>();
   if (!caption.empty())
-    AddText(Fill(world, "caption", object), caption, area.height * 0.42f, engine::Color::White());
+    AddText(Fill(world, "caption", object), caption, area.height * 0.38f, engine::Color::White());
   return object;
 }
 

@@ -38,9 +38,14 @@ enum class Pin { Middle, Top };
 engine::GameObject& Stage(engine::World& world, std::string_view name, engine::GameObject& parent,
                           Pin pin = Pin::Middle);
 
-// An element placed by its rectangle inside the parent.
+// An element placed by its rectangle inside the parent, with its pivot at its centre: it
+// scales and turns in place.
 engine::GameObject& Element(engine::World& world, std::string_view name, engine::GameObject& parent,
                             Area area);
+// The same inside a stage, for code that moves it by offsets from where it was laid out:
+// its anchored position is (0, 0) there.
+engine::GameObject& MovableElement(engine::World& world, std::string_view name, engine::GameObject& stage,
+                                   Area area);
 // An element stretched over the whole parent.
 engine::GameObject& Fill(engine::World& world, std::string_view name, engine::GameObject& parent);
 

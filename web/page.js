@@ -12,6 +12,16 @@ var Module = {
   onAbort: function (what) { statusLine.textContent = "Twofold stopped: " + what; },
 };
 
+// A phone held sideways would show the game small between bars (a desktop window wider
+// than tall keeps them: it is the usual shape of a desktop). The page's style covers the
+// game with a request to turn the phone upright (#turn), and the game, which reads
+// Module.turnedSideways every frame, stands still meanwhile.
+var sideways = window.matchMedia("(orientation: landscape) and (pointer: coarse)");
+function noteSideways() { Module.turnedSideways = sideways.matches; }
+noteSideways();
+if (sideways.addEventListener) sideways.addEventListener("change", noteSideways);
+else if (sideways.addListener) sideways.addListener(noteSideways);
+
 // The state of the game as the driver's dump, for tests and bug reports.
 window.twofoldDump = function () {
   if (!Module.calledRun || !Module._twofold_dump) return null;

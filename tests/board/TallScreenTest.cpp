@@ -19,6 +19,8 @@
 #include "engine/ui/UiWalk.hpp"
 #include "menus/BoosterController.hpp"
 #include "menus/LevelManager.hpp"
+#include "menus/MenuCtrl.hpp"
+#include "menus/MenuThemeCtrl.hpp"
 #include "menus/ThemeCtrl.hpp"
 #include "tests/board/BattleFixture.hpp"
 
@@ -264,5 +266,100 @@ INSTANTIATE_TEST_SUITE_P(
         NoticeCase{kWidth, kHeight, NoticeOver::ThemeShop, kNotEnoughCoins, "themeBox", "ThemeShop19x9"},
         NoticeCase{kWidth, kHeight, NoticeOver::LevelPanel, kNoAd, "levelBox", "LevelPanel19x9"}),
     [](const ::testing::TestParamInfo<NoticeCase>& param) { return std::string(param.param.name); });
+
+}  // namespace
+
+namespace {
+
+// Every button of the battle screen, in every dialog, is a full touch target on each
+// screen shape: at least 44 points on a 360-point-wide phone, that is 44/360 of the
+// game's width, in both directions. On a 3:4 tablet the game stands between bars, so the
+// share is of the game's width (on a 768-point-wide tablet that is 94 points).
+struct TouchScreen {
+  int width, height;
+  const char* name;
+};
+
+void PrintTo(const TouchScreen& s, std::ostream* os) { *os << s.name; }
+
+class TouchTargetTest : public BattleFixture, public ::testing::WithParamInterface<TouchScreen> {
+ protected:
+  void SetUp() override {
+    BattleFixture::SetUp();
+    screenWidth = GetParam().width;
+    screenHeight = GetParam().height;
+    LoadBattle();
+  }
+
+  static void CollectButtons(const engine::GameObject& object,
+                             std::vector<const engine::GameObject*>& found) {
+    if (object.GetComponent<engine::Button>() != nullptr) found.push_back(&object);
+    for (std::size_t i = 0; i < object.childCount(); ++i) CollectButtons(*object.GetChild(i), found);
+  }
+};
+
+TEST_P(TouchTargetTest, EveryButtonIsAFullTouchTarget) {
+  // The shop lays out its slots when it first opens.
+  engine::GameObject& shop = MenuCtrl::Instance()->menuTheme->gameObject();
+  shop.SetActive(true);
+  host->Frame();
+  shop.SetActive(false);
+  const float gameWidth = std::min(static_cast<float>(GetParam().width), GetParam().height * 9.0f / 16.0f);
+  const float least = gameWidth * 44.0f / 360.0f;
+  std::vector<const engine::GameObject*> buttons;
+  CollectButtons(*world().FindObject("Canvas"), buttons);
+  EXPECT_GE(buttons.size(), 40u) << "the buttons of every dialog and of the shop";
+  for (const engine::GameObject* button : buttons) {
+    const engine::Rect area = button->GetComponent<engine::RectTransform>()->screenRect();
+    EXPECT_GE(area.width, least) << button->name() << " is too narrow to touch";
+    EXPECT_GE(area.height, least) << button->name() << " is too low to touch";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(OnEachScreen, TouchTargetTest,
+                         ::testing::Values(TouchScreen{1080, 1920, "Phone9x16"},
+                                           TouchScreen{1080, 2340, "Phone19x9"},
+                                           TouchScreen{1536, 2048, "Tablet3x4"}),
+                         [](const ::testing::TestParamInfo<TouchScreen>& param) {
+                           return std::string(param.param.name);
+                         });
+
+}  // namespace
+
+namespace {
+
+// The level-up burst plays on the level bar, at the top edge of each screen shape, not on
+// the ceiling under it.
+class LevelUpBurstTest : public BattleFixture, public ::testing::WithParamInterface<TouchScreen> {
+ protected:
+  void SetUp() override {
+    BattleFixture::SetUp();
+    screenWidth = GetParam().width;
+    screenHeight = GetParam().height;
+    LoadBattle();
+  }
+};
+
+TEST_P(LevelUpBurstTest, TheBurstPlaysOnTheLevelBar) {
+  StartGame();
+  LevelManager& levels = *LevelManager::instance;
+  levels.AddScore(levels.scoreToNextLevel);
+  host->Frame();
+  ASSERT_TRUE(levels.lvlEffectObj->activeInHierarchy()) << "the burst plays";
+  const engine::Vec2 burst = engine::Camera::main()->WorldToScreenPoint(levels.lvlEffectObj->position());
+  const engine::Rect bar =
+      levels.levelSlider->gameObject().GetComponent<engine::RectTransform>()->screenRect();
+  EXPECT_NEAR(burst.y, bar.center().y, 2) << "on the bar, not under it";
+  EXPECT_GT(burst.x, bar.x);
+  EXPECT_LT(burst.x, bar.max().x);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnEachScreen, LevelUpBurstTest,
+                         ::testing::Values(TouchScreen{1080, 1920, "Phone9x16"},
+                                           TouchScreen{1080, 2340, "Phone19x9"},
+                                           TouchScreen{1536, 2048, "Tablet3x4"}),
+                         [](const ::testing::TestParamInfo<TouchScreen>& param) {
+                           return std::string(param.param.name);
+                         });
 
 }  // namespace

@@ -216,6 +216,48 @@ describe("Twofold on a phone", { timeout: 10 * 60 * 1000 }, () => {
     await screenshot("5-paused");
   });
 
+  it("asks for the phone to be turned upright while it is held sideways, and the game stands still", step, async () => {
+    const turnShown = () =>
+      game.page.evaluate(() => getComputedStyle(document.getElementById("turn")).display !== "none");
+    const canvasShown = () =>
+      game.page.evaluate(() => getComputedStyle(document.getElementById("canvas")).visibility !== "hidden");
+    assert.equal(await turnShown(), false, "no request while the phone is upright");
+    // Out of the pause the back gesture left, into a game whose board sinks.
+    await game.page.evaluate(() => history.back());
+    await game.until("a game waiting for a shot", (d) => d.state === "WaittingInput", { seconds: 10 });
+    await game.page.setViewportSize({ width: kPhone.viewport.height, height: kPhone.viewport.width });
+    await game.page.waitForFunction(() => window.Module.turnedSideways === true, null, { timeout: 10 * 1000 });
+    assert.equal(await turnShown(), true, "the request to turn the phone shows");
+    assert.equal(await canvasShown(), false, "in place of a small game between bars");
+    assert.ok(await storedSavedGame(game.page), "the game is stored, as when the page is hidden");
+    await screenshot("5b-sideways");
+    // The browser's frames go on; the game's world does not.
+    const before = await game.dump();
+    await game.page.evaluate(
+      () =>
+        new Promise((done) => {
+          let count = 0;
+          const next = () => (++count >= 30 ? done() : requestAnimationFrame(next));
+          requestAnimationFrame(next);
+        }),
+    );
+    const after = await game.dump();
+    assert.equal(after.frame, before.frame, "the world stands still");
+    assert.equal(after.time, before.time);
+
+    await game.page.setViewportSize(kPhone.viewport);
+    await game.page.waitForFunction(() => window.Module.turnedSideways === false, null, { timeout: 10 * 1000 });
+    const upright = await game.frames(5, "the world running again");
+    assert.equal(await turnShown(), false);
+    assert.equal(await canvasShown(), true);
+    assert.equal(upright.state, "Pause", "it comes back paused");
+    // The game goes on in memory, as after the page was hidden and shown.
+    for (let tries = 0; (await storedSavedGame(game.page)) && tries < 100; tries++) {
+      await game.page.waitForTimeout(50);
+    }
+    assert.ok(!(await storedSavedGame(game.page)), "the stored game is cleared again");
+  });
+
   const hiding = "stores the game when the page is hidden, and a page opened again goes on with the board";
   it(hiding, step, async () => {
     const before = await game.dump();

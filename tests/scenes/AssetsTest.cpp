@@ -43,6 +43,7 @@ const PictureFacts kPictures[] = {
     {"Circle", 1, 1, 0.25f, 0.7f, true},
     {"Crown", 1, 1, 0.25f, 0.7f, true},
     {"Panel", 4, 2, 0.9f, 0.995f, true},
+    {"CardPanel", 3, 4, 0.9f, 0.995f, true},
     {"Button", 3, 1, 0.85f, 0.96f, true},
     {"Glass", 2.44f, 2.44f, 0.08f, 0.5f, true},
     {"Sparkle", 0.5f, 0.5f, 0.08f, 0.45f, true},

@@ -53,7 +53,7 @@ std::optional<Margins> MarginsOf(const engine::Image& face) {
   if (face.sprite == nullptr) return std::nullopt;
   const std::string& name = face.sprite->name();
   if (name == "Button") return Margins{0.42f, 0.12f};
-  if (name == "Panel") return Margins{0.04f, 0.03f};
+  if (name == "Panel" || name == "CardPanel") return Margins{0.04f, 0.03f};
   return std::nullopt;
 }
 

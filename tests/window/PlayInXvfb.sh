@@ -55,13 +55,14 @@ press() {
   xdotool mousemove --window "$window" ${point% *} ${point#* }
   sleep 0.1
 }
-# Whether the window shows the green of the PLAY button at its place on the panel.
+# Whether the window shows the green of the PLAY button at its place on the panel: a
+# point on its face left of the caption, green well above red and blue.
 play_button_shown() {
-  local point pixel
-  point=$(window_point 540 650)
+  local point green red blue
+  point=$(window_point 350 650)
   import -window "$window" "$work/probe.png"
-  pixel=$(convert "$work/probe.png" -format "%[fx:int(255*p{${point% *},${point#* }}.g)] %[fx:int(255*p{${point% *},${point#* }}.r)]" info:)
-  [ "${pixel% *}" -gt 140 ] && [ "${pixel#* }" -lt 110 ]
+  read -r red green blue < <(convert "$work/probe.png" -format "%[fx:int(255*p{${point% *},${point#* }}.r)] %[fx:int(255*p{${point% *},${point#* }}.g)] %[fx:int(255*p{${point% *},${point#* }}.b)]" info:)
+  [ "$green" -gt $((red + 50)) ] && [ "$green" -gt $((blue + 30)) ]
 }
 # A sanitizer build on a busy machine may take a few seconds to draw its first frame.
 first_frame_shown() {
