@@ -12,6 +12,8 @@
 # with its Close button, as a player would. Exits 77 (skipped) when Xvfb or xdotool is
 # missing.
 set -euo pipefail
+# A command that fails outside a check ends the script: it says which, never silently.
+trap 'echo "stopped at line $LINENO: $BASH_COMMAND (status $?)"' ERR
 game=$1
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v import >/dev/null || exit 77
 
@@ -33,7 +35,10 @@ for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; slee
 start_game() {
   "$game" --data-dir "$work/data" "$@" >>"$work/out.log" 2>&1 &
   pid=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name Twofold | head -n 1)
+  # The whole list, then its first line: a pipe into head could cut xdotool off while it
+  # still writes a second window, and pipefail would end the script without a word.
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name Twofold) || true
+  window=${window%%$'\n'*}
   [ -n "$window" ] || { echo "no window"; cat "$work/out.log"; exit 1; }
   sleep 1
   eval "$(xdotool getwindowgeometry --shell "$window")"  # WIDTH, HEIGHT
@@ -126,7 +131,7 @@ wait "$pid" || status=$?
 pid=
 [ "$status" -eq 0 ] || { echo "exit status $status"; cat "$work/out.log"; exit 1; }
 grep -q '"Setting_KeyPlayCount": 2' "$work/data/prefs.json" || { echo "store not written"; exit 1; }
-grep -q '"COUNT"' "$work/data/prefs.json"
+grep -q '"COUNT"' "$work/data/prefs.json" || { echo "no COUNT in the store"; exit 1; }
 
 # With every test advertisement: the app-open card comes a second into the battle and
 # covers the boosters panel; its Close button (top right) gives the panel back.
