@@ -22,11 +22,7 @@ class BattleEarnedTest : public BattleFixture {
  protected:
   // The board reaches the launcher and the player takes no continue: the final panel.
   void EndTheGame() {
-    Place(0, 1, 8);
-    battle().boardTrans->SetPosition({0, -20, 0});
-    host->Frame();
-    ASSERT_EQ(battle().curGameState, GameSate::GameOver);
-    host->RunFor(0.6);
+    LoseTheGame();
     ASSERT_TRUE(Click("CloseReviveNow"));
     host->RunFor(0.5);
     ASSERT_TRUE(battle().gameOverPanel->activeInHierarchy());

@@ -68,6 +68,14 @@ void BattleFixture::MergeOnce(int col) {
   Place(0, col, 2);
 }
 
+void BattleFixture::LoseTheGame() {
+  Place(0, 1, 8);
+  battle().boardTrans->SetPosition({0, -20, 0});
+  host->Frame();
+  ASSERT_EQ(battle().curGameState, GameSate::GameOver);
+  host->RunFor(0.6);
+}
+
 engine::Vec2 BattleFixture::ScreenOf(float x, float y) const {
   return engine::Camera::main()->WorldToScreenPoint({x, y, 0});
 }

@@ -52,6 +52,9 @@ class BattleFixture : public ::testing::Test {
   // One merge step: an 8 shot under an 8 in the top cell of `col`, which then holds a 2
   // that the next step's 8 does not merge with.
   void MergeOnce(int col = 1);
+  // The board drops onto the launcher: the game is over and, 0.6 s on, the continue
+  // offer shows.
+  void LoseTheGame();
   // Runs frames until the battle is no longer resolving a shot (at most `seconds`).
   void WaitForTurnEnd(double seconds = 10);
 

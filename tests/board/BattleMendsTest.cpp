@@ -9,16 +9,7 @@
 
 namespace {
 
-class BattleMendsTest : public BattleFixture {
- protected:
-  void LoseTheGame() {
-    Place(0, 1, 8);
-    battle().boardTrans->SetPosition({0, -20, 0});
-    host->Frame();
-    ASSERT_EQ(battle().curGameState, GameSate::GameOver);
-    host->RunFor(0.6);
-  }
-};
+class BattleMendsTest : public BattleFixture {};
 
 TEST_F(BattleMendsTest, EveryGameOverOffersTheContinueAgain) {
   LoadBattle([] { engine::Prefs::SetInt("Setting_KeyCoin", 300); });

@@ -56,11 +56,7 @@ class FinalPanelLayoutTest : public BattleFixture, public ::testing::WithParamIn
     screenHeight = GetParam().height;
     LoadBattle();
     StartGame();
-    Place(0, 1, 8);
-    battle().boardTrans->SetPosition({0, -20, 0});
-    host->Frame();
-    ASSERT_EQ(battle().curGameState, GameSate::GameOver);
-    host->RunFor(0.6);
+    LoseTheGame();
     ASSERT_TRUE(Click("CloseReviveNow"));
     host->RunFor(1.2);
     panel = world().FindObject("gameOverPanel");

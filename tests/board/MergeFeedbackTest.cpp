@@ -11,23 +11,9 @@
 #include "engine/render/ParticleEffect.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "tests/board/BattleFixture.hpp"
+#include "tests/board/DrawnRect.hpp"
 
 namespace {
-
-struct WorldRect {
-  float left, bottom, right, top;
-  bool Overlaps(const WorldRect& o) const {
-    return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
-  }
-};
-
-// The drawn quad of a sprite, in world units.
-WorldRect DrawnRect(const engine::SpriteRenderer& sprite) {
-  const engine::Vec3 at = sprite.gameObject().position();
-  const engine::Vec3 scale = sprite.gameObject().lossyScale();
-  const float halfW = sprite.size().x * scale.x * 0.5f, halfH = sprite.size().y * scale.y * 0.5f;
-  return {at.x - halfW, at.y - halfH, at.x + halfW, at.y + halfH};
-}
 
 class MergeFeedbackTest : public BattleFixture {
  protected:

@@ -33,11 +33,7 @@ class RateRequestTest : public BattleFixture, public ::testing::WithParamInterfa
   void EndTenthGame() {
     StartGame();
     Setting::SetPlayCount(Setting::PlayCountToRate);
-    Place(0, 1, 8);
-    battle().boardTrans->SetPosition({0, -20, 0});
-    host->Frame();
-    ASSERT_EQ(battle().curGameState, GameSate::GameOver);
-    host->RunFor(0.6);
+    LoseTheGame();
     ASSERT_TRUE(Click("CloseReviveNow"));
   }
 

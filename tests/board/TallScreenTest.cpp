@@ -160,24 +160,20 @@ class NoticeInSightTest : public BattleFixture, public ::testing::WithParamInter
     host->RunFor(AdsShow::BannerWait + 0.1);
   }
 
-  void LoseTheGame() {
+  void StartAndLoseTheGame() {
     StartGame();
-    Place(0, 1, 8);
-    battle().boardTrans->SetPosition({0, -20, 0});
-    host->Frame();
-    ASSERT_EQ(battle().curGameState, GameSate::GameOver);
-    host->RunFor(0.6);
+    LoseTheGame();
   }
 
   void ShowNoticeOver(NoticeOver over) {
     switch (over) {
       case NoticeOver::BoostersPanel: ASSERT_TRUE(Click("CustomBlock(coin)")); break;
       case NoticeOver::ContinueDialog:
-        LoseTheGame();
+        StartAndLoseTheGame();
         ASSERT_TRUE(Click("CoinReviveClick"));
         break;
       case NoticeOver::ThemeShop:
-        LoseTheGame();
+        StartAndLoseTheGame();
         ASSERT_TRUE(Click("CloseReviveNow"));
         host->RunFor(0.5);
         ASSERT_TRUE(Click("OnTouchBtnTheme"));
