@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ads/AdsShow.hpp"
+#include "board/CountLabel.hpp"
 #include "board/MyScriptsAccess.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/GameObject.hpp"
@@ -63,6 +64,17 @@ void BattleCtrl::RemapReferences(const engine::CloneMap& map) {
   map.Remap(landingGuide);
 }
 
+// The first number shown finds the label at the size the builder gave it.
+void BattleCtrl::ShowScore() {
+  if (scoreFullSize_ == 0) scoreFullSize_ = scoreTxt->fontSize;
+  count_label::Show(*scoreTxt, scoreVal, scoreFullSize_);
+}
+
+void BattleCtrl::ShowRecord(int record) {
+  if (recordFullSize_ == 0) recordFullSize_ = recordTxt->fontSize;
+  count_label::Show(*recordTxt, record, recordFullSize_);
+}
+
 void BattleCtrl::Start() {
   if (!Prefs::HasKey("isRestart")) Prefs::SetInt("isRestart", 0);
   if (Prefs::GetInt("isRestart", 0) == 1) {
@@ -80,8 +92,8 @@ void BattleCtrl::Start() {
   const int record = Setting::GetRecord();
   recordAtStart = record;
   boardMoveDownSpeed = record < ScoreMilestone2 ? BoardMoveDownMilestone1Speed : BoardMoveDownMilestone2Speed;
-  scoreTxt->SetText(std::to_string(scoreVal));
-  recordTxt->SetText(std::to_string(record));
+  ShowScore();
+  ShowRecord(record);
   SetupWaittingStartTxtAnim();
   GenPlaceholders();
   Setting::IncreasePlayCount();

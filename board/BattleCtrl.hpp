@@ -211,7 +211,13 @@ class BattleCtrl : public engine::Cloneable<BattleCtrl> {
   void OnApplicationQuit() override;
 
  private:
+  void ShowScore();
+  void ShowRecord(int record);
+
   static inline BattleCtrl* instance_ = nullptr;
+  // The sizes the builder gave the score and the record, which long numbers shrink from.
+  float scoreFullSize_ = 0;
+  float recordFullSize_ = 0;
   int pendingMergeMoves_ = 0;  // absorbed blocks still moving onto the survivor
   int pendingShiftRises_ = 0;  // blocks still rising into freed cells
   PointLabels pointLabels_;    // the "+N" points on show, kept apart

@@ -192,10 +192,10 @@ void BattleCtrl::OnMergeMovesEnded(BlockCtrl* block, const std::vector<BlockCoor
     Prefs::SetInt("MILESTONE", merged);
     BlockPop(merged);
   }
-  scoreTxt->SetText(std::to_string(scoreVal));
+  ShowScore();
   if (Setting::GetRecord() < scoreVal) {
     Setting::SetRecord(scoreVal);
-    recordTxt->SetText(std::to_string(scoreVal));
+    ShowRecord(scoreVal);
   }
   // Counted wide: after a congratulation at the largest block, twice it is past the int range.
   if (merged >= 2 * std::int64_t{congratsThreshold}) {

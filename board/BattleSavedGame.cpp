@@ -81,7 +81,7 @@ void BattleCtrl::CheckAndRestoreSavedGameData() {
 
 void BattleCtrl::RestoreSavedGame(const SavedGame& game) {
   scoreVal = game.score;
-  scoreTxt->SetText(std::to_string(scoreVal));
+  ShowScore();
   const engine::Vec3 at = boardTrans->position();
   boardTrans->SetPosition({at.x, game.boardPos, 0});
   boardMoveDownSpeed = game.boardMoveDownSpeed;

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "board/BattleCtrl.hpp"
+#include "board/CountLabel.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
 #include "engine/headless/HeadlessHost.hpp"
@@ -172,6 +174,29 @@ TEST_F(LabelFitTest, EveryTextOnAButtonOrABoxFitsWithAMargin) {
   }
   // Every dialog's buttons were among them.
   EXPECT_GE(checked, 30);
+}
+
+// The score and the record keep to their boxes in the top bar however long they get, so
+// they never run into the NEXT slot or the coin counter beside them: the usual numbers at
+// their full size, longer ones shrunk to the box.
+TEST_F(LabelFitTest, TheScoreAndTheRecordStayInTheirBoxesAtAnyLength) {
+  BattleCtrl& battle = *BattleCtrl::Instance();
+  for (engine::Text* label : {battle.scoreTxt, battle.recordTxt}) {
+    const float fullSize = label->fontSize;
+    const float boxWidth = label->gameObject().GetComponent<engine::RectTransform>()->canvasRect().width;
+    for (const std::int64_t value : {0LL, 98765LL, 999999LL, 1234567LL, 12345678LL, 2147483647LL}) {
+      count_label::Show(*label, value, fullSize);
+      const std::string what = label->gameObject().name() + " " + std::to_string(value);
+      EXPECT_EQ(label->text(), std::to_string(value)) << what;
+      EXPECT_LE(InkSize(*label).x, boxWidth) << what << " at size " << label->fontSize;
+      EXPECT_GE(label->fontSize, fullSize * 0.5f) << what << " shrinks past reading";
+      // Numbers of a usual game keep the size they were laid out with.
+      if (value <= 98765) {
+        EXPECT_EQ(label->fontSize, fullSize) << what;
+      }
+    }
+    count_label::Show(*label, 0, fullSize);
+  }
 }
 
 }  // namespace
