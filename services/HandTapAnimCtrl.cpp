@@ -56,7 +56,9 @@ void HandTapAnimCtrl::Stop() {
   KillStopFades();
   for (std::size_t part = 0; part < kPartCount; ++part) {
     if (engine::SpriteRenderer* sprite = Live(static_cast<Part>(part)))
-      stopFades_[part] = engine::DOFade(*sprite, 0, StopFadeDuration);
+      // On unscaled time: the pause dialog that covers the prompt stops the game's clock,
+      // and a hand left standing over the dialog would point at nothing.
+      stopFades_[part] = engine::DOFade(*sprite, 0, StopFadeDuration).SetUpdate(true);
   }
 }
 

@@ -30,7 +30,7 @@ class HandTapAnimCtrl : public engine::Cloneable<HandTapAnimCtrl> {
 
   // Open hand showing, the rest hidden, and the tap played from its start.
   void Show();
-  // Holds the tap where it is and fades all three sprites out.
+  // Holds the tap where it is and fades all three sprites out, on unscaled time.
   void Stop();
 
   void RemapReferences(const engine::CloneMap& map) override;

@@ -113,6 +113,18 @@ TEST(HandTapAnimCtrlTest, StopHoldsTheTapAndFadesAllThreeOutOverFourTenthsOfASec
   tutorial.ExpectAlphas(0, 0, 0);
 }
 
+// The pause dialog stops the game's clock as it covers the prompt: the hand still goes.
+TEST(HandTapAnimCtrlTest, StopFadesTheHandOutWhileTheGameIsPaused) {
+  TutorialHand tutorial;
+  tutorial.host.Frame();
+  tutorial.ctrl->Show();
+  tutorial.host.Frames(4);
+  tutorial.host.world().time().timeScale = 0;
+  tutorial.ctrl->Stop();
+  tutorial.host.Frames(7);
+  tutorial.ExpectAlphas(0, 0, 0);
+}
+
 TEST(HandTapAnimCtrlTest, ShowAgainReplaysTheSameTapAfterItEndedAndInTheMiddleOfAStop) {
   TutorialHand tutorial;
   tutorial.host.Frame();
