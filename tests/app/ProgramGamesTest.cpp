@@ -29,7 +29,7 @@ std::optional<int> BestScoreOf(const std::string& out) {
   return std::stoi(found[1].str());
 }
 
-// Both the form the README gives and the one earlier versions wrote, with its values
+// Both the form docs/command-line.md gives and the one earlier versions wrote, with its values
 // after equals signs. The per-user folder points into the scratch folder, to see that
 // nothing went there.
 TEST_F(WholeGames, GamesOnADataFolderLeaveTheirStoreThereForTheNextRun) {
