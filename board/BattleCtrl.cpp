@@ -354,12 +354,13 @@ const MenuAboutCtrl* AboutPanel() {
 bool BattleCtrl::BackKeyDialogShows() const {
   const MenuCtrl* menus = MenuCtrl::Instance();
   if (menus == nullptr) return false;
-  for (const MenuBaseCtrl* dialog :
-       {static_cast<const MenuBaseCtrl*>(menus->menuCongrats),
-        static_cast<const MenuBaseCtrl*>(menus->menuContinue),
-        static_cast<const MenuBaseCtrl*>(menus->menuGameOver),
-        static_cast<const MenuBaseCtrl*>(menus->menuRate), static_cast<const MenuBaseCtrl*>(menus->menuTheme),
-        static_cast<const MenuBaseCtrl*>(AboutPanel())}) {
+  const MenuAboutCtrl* about = AboutPanel();
+  if (about != nullptr && about->gameObject().activeInHierarchy()) return true;
+  for (const MenuBaseCtrl* dialog : {static_cast<const MenuBaseCtrl*>(menus->menuCongrats),
+                                     static_cast<const MenuBaseCtrl*>(menus->menuContinue),
+                                     static_cast<const MenuBaseCtrl*>(menus->menuGameOver),
+                                     static_cast<const MenuBaseCtrl*>(menus->menuRate),
+                                     static_cast<const MenuBaseCtrl*>(menus->menuTheme)}) {
     if (dialog != nullptr && dialog->gameObject().activeInHierarchy()) return true;
   }
   return false;
