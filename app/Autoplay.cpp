@@ -99,6 +99,7 @@ void AutoplayPlayer::Act(engine::World& world, const Scene& scene) {
   switch (scene.situation) {
     case Situation::NoBattle:
     case Situation::Busy: return;
+    case Situation::About:
     case Situation::Themes: PressButton(world, *scene.dialog, "OnClickClose"); return;
     case Situation::Rate: PressButton(world, *scene.dialog, "Hide"); return;
     case Situation::Continue: AnswerContinueOffer(world, *scene.dialog); return;

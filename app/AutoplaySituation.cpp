@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.hpp"
 #include "menus/BoosterController.hpp"
 #include "menus/LevelManager.hpp"
+#include "menus/MenuAboutCtrl.hpp"
 #include "menus/MenuCtrl.hpp"
 
 namespace app {
@@ -20,11 +21,12 @@ engine::GameObject* ObjectOf(engine::Component* component) {
 }
 
 // The dialogs that can show over the battle, topmost first.
-std::array<std::pair<Situation, engine::GameObject*>, 8> DialogsTopFirst(const BattleCtrl& battle) {
+std::array<std::pair<Situation, engine::GameObject*>, 9> DialogsTopFirst(const BattleCtrl& battle) {
   const MenuCtrl* menus = MenuCtrl::Instance();
   const BoosterController* boosters = BoosterController::instance;
   const LevelManager* levels = LevelManager::instance;
   return {{
+      {Situation::About, boosters != nullptr ? ObjectOf(boosters->aboutPanel) : nullptr},
       {Situation::Themes, menus != nullptr ? ObjectOf(menus->menuTheme) : nullptr},
       {Situation::Rate, menus != nullptr ? ObjectOf(menus->menuRate) : nullptr},
       {Situation::Continue, menus != nullptr ? ObjectOf(menus->menuContinue) : nullptr},
@@ -59,6 +61,7 @@ const char* SituationName(Situation situation) {
   switch (situation) {
     case Situation::NoBattle: return "no battle";
     case Situation::Busy: return "busy";
+    case Situation::About: return "about dialog";
     case Situation::Themes: return "theme shop";
     case Situation::Rate: return "rate request";
     case Situation::Continue: return "continue offer";

@@ -16,6 +16,7 @@ namespace app {
 enum class Situation {
   NoBattle,    // booting or loading: nothing to touch
   Busy,        // a shot flies or merges resolve
+  About,       // the About dialog over the boosters panel
   Themes,      // the theme shop
   Rate,        // the rate request
   Continue,    // the offer to continue after the board reached the launcher

@@ -11,7 +11,7 @@ namespace {
 
 // The way on that the topmost dialog offers, by the names of its buttons.
 bool DialogOffersWayOn(Situation situation, engine::GameObject& dialog) {
-  static constexpr const char* kThemes[] = {"OnClickClose"};
+  static constexpr const char* kClose[] = {"OnClickClose"};
   static constexpr const char* kRate[] = {"Hide"};
   static constexpr const char* kContinue[] = {"CoinReviveClick", "OnTouchBtn_WatchAds",
                                               "OnTouchBtn_YesContinue", "CloseReviveNow"};
@@ -25,7 +25,8 @@ bool DialogOffersWayOn(Situation situation, engine::GameObject& dialog) {
                        [&dialog](const char* name) { return ButtonPoint(dialog, name).has_value(); });
   };
   switch (situation) {
-    case Situation::Themes: return anyShows(kThemes);
+    case Situation::About:
+    case Situation::Themes: return anyShows(kClose);
     case Situation::Rate: return anyShows(kRate);
     case Situation::Continue: return anyShows(kContinue);
     case Situation::Congrats: return anyShows(kCongrats);

@@ -20,6 +20,7 @@
 #include "menus/FinalPanelCtrl.hpp"
 #include "menus/FirstGameTapHand.hpp"
 #include "menus/LevelManager.hpp"
+#include "menus/MenuAboutCtrl.hpp"
 #include "menus/MenuCtrl.hpp"
 #include "services/Setting.hpp"
 
@@ -161,6 +162,7 @@ Json DialogsOf(const BattleCtrl* battle) {
   dialogs["menuRate"] = ActiveIn(menus, &MenuCtrl::menuRate);
   dialogs["menuTheme"] = ActiveIn(menus, &MenuCtrl::menuTheme);
   dialogs["boostersPanel"] = ActiveIn(boosters, &BoosterController::boostersPanel);
+  dialogs["aboutPanel"] = ActiveIn(boosters, &BoosterController::aboutPanel);
   dialogs["gameOverPanel"] = ActiveIn(battle, &BattleCtrl::gameOverPanel);
   dialogs["levelPanel"] =
       ActiveIn(static_cast<const LevelManager*>(LevelManager::instance), &LevelManager::levelPanel);

@@ -22,6 +22,7 @@
 #include "engine/headless/HeadlessHost.hpp"
 #include "engine/sdl/OffscreenRender.hpp"
 #include "engine/store/DataFolder.hpp"
+#include "scenes/AboutText.hpp"
 #include "scenes/AdsSetup.hpp"
 #include "scenes/GameAssets.hpp"
 #include "scenes/Screens.hpp"
@@ -133,7 +134,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options.version) {
-    std::printf("twofold %s\n", TWOFOLD_VERSION);
+    std::printf("twofold %s\n", about_text::kVersion);
     return 0;
   }
   if (options.verbose) engine::Log::SetMinLevel(engine::LogLevel::Debug);

@@ -21,6 +21,7 @@
 #include "menus/CoinReward.hpp"
 #include "menus/LevelManager.hpp"
 #include "menus/LoadSceneGame.hpp"
+#include "menus/MenuAboutCtrl.hpp"
 #include "menus/MenuCtrl.hpp"
 #include "services/ActionUtil.hpp"
 #include "services/AudioCtrl.hpp"
@@ -340,9 +341,21 @@ bool BattleCtrl::BoostersPanelShows() const {
          boosters->boostersPanel->activeInHierarchy();
 }
 
+namespace {
+
+// The About dialog lies over the boosters panel, which it keeps from the back key.
+const MenuAboutCtrl* AboutPanel() {
+  const BoosterController* boosters = BoosterController::instance;
+  return boosters != nullptr ? boosters->aboutPanel : nullptr;
+}
+
+}  // namespace
+
 bool BattleCtrl::BackKeyDialogShows() const {
   const MenuCtrl* menus = MenuCtrl::Instance();
   if (menus == nullptr) return false;
+  const MenuAboutCtrl* about = AboutPanel();
+  if (about != nullptr && about->gameObject().activeInHierarchy()) return true;
   for (const MenuBaseCtrl* dialog : {static_cast<const MenuBaseCtrl*>(menus->menuCongrats),
                                      static_cast<const MenuBaseCtrl*>(menus->menuContinue),
                                      static_cast<const MenuBaseCtrl*>(menus->menuGameOver),

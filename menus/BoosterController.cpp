@@ -7,6 +7,7 @@
 #include "engine/core/World.hpp"
 #include "engine/store/Prefs.hpp"
 #include "menus/CoinReward.hpp"
+#include "menus/MenuAboutCtrl.hpp"
 #include "menus/MenuCtrl.hpp"
 #include "menus/MenuThemeCtrl.hpp"
 #include "services/AudioCtrl.hpp"
@@ -92,6 +93,8 @@ void BoosterController::PlayGameNow() {
 
 void BoosterController::OnClickThemes() { MenuCtrl::Instance()->menuTheme->ShowOverBoosters(); }
 
+void BoosterController::OnClickAbout() { aboutPanel->Show(); }
+
 void BoosterController::PlayClickAudio() {
   AudioCtrl& audio = *AudioCtrl::Instance();
   audio.PlayClick(audio.button);
@@ -117,4 +120,5 @@ void BoosterController::RemapReferences(const engine::CloneMap& map) {
   map.Remap(notiObject);
   map.Remap(NotiTxt);
   map.Remap(boostersPanel);
+  map.Remap(aboutPanel);
 }

@@ -2,7 +2,7 @@
 // The boosters panel shown before the first shot of a fresh game: a 512 block as the
 // first bullet ("B1") and the next-block preview for the whole game ("NEXTB"), each for
 // 100 coins or a rewarded advertisement. Also owns the short notice line, the rate and
-// privacy links of the panel and its way into the theme shop.
+// privacy links of the panel, its way into the theme shop and its About dialog.
 
 #include <string>
 #include <string_view>
@@ -14,6 +14,7 @@
 namespace engine {
 class GameObject;
 }
+class MenuAboutCtrl;
 
 class BoosterController : public engine::Cloneable<BoosterController> {
  public:
@@ -34,6 +35,7 @@ class BoosterController : public engine::Cloneable<BoosterController> {
   engine::GameObject* notiObject = nullptr;
   engine::Text* NotiTxt = nullptr;
   engine::GameObject* boostersPanel = nullptr;
+  MenuAboutCtrl* aboutPanel = nullptr;
 
   // Buttons pass "ad" or "coin"; anything else does nothing.
   void CustomBlock(std::string_view type);
@@ -44,6 +46,8 @@ class BoosterController : public engine::Cloneable<BoosterController> {
   void PlayGameNow();
   // The theme shop over the panel: the game waits behind it for the first shot.
   void OnClickThemes();
+  // The About dialog over the panel, which stays where it is behind it.
+  void OnClickAbout();
   void PlayClickAudio();
   // The notice over the dialogs, for a button that cannot act: it says why for a while.
   void ShowNotice(std::string_view text);

@@ -16,6 +16,7 @@
 #include "menus/FinalPanelCtrl.hpp"
 #include "menus/FirstGameTapHand.hpp"
 #include "menus/LevelManager.hpp"
+#include "menus/MenuAboutCtrl.hpp"
 #include "menus/MenuBattleCtrl.hpp"
 #include "menus/MenuCongratsCtrl.hpp"
 #include "menus/MenuContinueCtrl.hpp"
@@ -26,6 +27,7 @@
 #include "menus/MenuRateCtrl.hpp"
 #include "menus/MenuThemeCtrl.hpp"
 #include "menus/MyGameOver.hpp"
+#include "scenes/AboutText.hpp"
 #include "scenes/SpriteKit.hpp"
 #include "scenes/ThemeShopUi.hpp"
 #include "scenes/UiKit.hpp"
@@ -329,10 +331,10 @@ GameObject& PanelButton(Ui& ui, BoosterController& boosters, const char* name, G
   });
 }
 
-// The way into the theme shop before a game, just above the panel's box: the palette of
-// the game-over dialog's theme button and the word, on a face as tall as a thumb.
+// The way into the theme shop before a game, just above the panel's box at its left: the
+// palette of the game-over dialog's theme button and the word, on a face as tall as a thumb.
 void BuildThemesButton(Ui& ui, BoosterController& boosters, GameObject& stage) {
-  GameObject& button = PanelButton(ui, boosters, "OnClickThemes", stage, {300, 1444, 480, 136}, kGreen, "",
+  GameObject& button = PanelButton(ui, boosters, "OnClickThemes", stage, {90, 1444, 480, 136}, kGreen, "",
                                    [](BoosterController& c) { c.OnClickThemes(); });
   ui_kit::AddImage(ui_kit::Element(ui.world, "icon", button, {60, 20, 96, 96}), ui.S("Palette"),
                    Color::White());
@@ -368,9 +370,36 @@ void BuildBoostersPanel(Ui& ui) {
   PanelButton(ui, boosters, "PlayGameNow", box, {200, 20, 500, 140}, kGreen, "PLAY",
               [](B& c) { c.PlayGameNow(); });
   BuildThemesButton(ui, boosters, stage);
+  // Beside THEMES, as wide as Privacy under the box.
+  PanelButton(ui, boosters, "OnClickAbout", stage, {630, 1444, 360, 136}, kGrey, "ABOUT",
+              [](B& c) { c.OnClickAbout(); });
   PanelButton(ui, boosters, "RateUs", stage, {90, 416, 360, 136}, kGrey, "Rate us", [](B& c) { c.RateUs(); });
   PanelButton(ui, boosters, "Privacy", stage, {630, 416, 360, 136}, kGrey, "Privacy",
               [](B& c) { c.Privacy(); });
+}
+
+// The About dialog over the boosters panel: the game, its version and licence, what it
+// ships with their licences, and the credits, written in the theme's colours on its box.
+void BuildAboutDialog(Ui& ui, BoosterController& boosters) {
+  GameObject& dialog = ui.Dialog("aboutPanel");
+  auto& about = dialog.AddComponent<MenuAboutCtrl>();
+  constexpr float kWidth = 900;
+  GameObject& box = ui.ThemedBox(about, ui.StageOf(dialog), "aboutBox", {90, 400, kWidth, 1120});
+  ui.ThemedTitle(about, box, "aboutTitle", {0, 990, kWidth, 110}, "Twofold", 84);
+  ui.ThemedLabel(about, box, "versionTxt", {0, 925, kWidth, 60}, about_text::VersionLine(), 44);
+  ui.ThemedLabel(about, box, "gameLicenceTxt", {0, 860, kWidth, 60}, about_text::kGameLicence, 40);
+  float y = 790;
+  for (const char* line : about_text::kShipped) {
+    ui.ThemedLabel(about, box, "shippedTxt", {0, y, kWidth, 52}, line, 36);
+    y -= 54;
+  }
+  ui.ThemedLabel(about, box, "creditsTxt", {0, 286, kWidth, 60}, about_text::kCredits, 40);
+  ui.ThemedLabel(about, box, "fullTextsTxt", {0, 226, kWidth, 52}, about_text::kFullTexts, 34);
+  MenuAboutCtrl* a = &about;
+  ui_kit::Button(ui.world, "OnClickClose", box, {250, 40, 400, 132}, ui.S("Button"), kGrey, "CLOSE",
+                 [a] { a->OnClickClose(); });
+  dialog.SetActive(false);
+  boosters.aboutPanel = &about;
 }
 
 // The notice of a button that cannot act (too few coins, no advertisement), over every
@@ -626,6 +655,7 @@ void BuildBattleUi(engine::World& world, const GameAssets& assets, BattleWorld& 
   BuildLevelBar(ui);
   BuildCoinCounter(ui);
   BuildBoostersPanel(ui);
+  BuildAboutDialog(ui, *built.controllers->GetComponent<BoosterController>());
   GameObject& finalPanel = BuildFinalPanel(ui, menus);
   built.battle->gameOverPanel = &finalPanel;
   BuildPauseAndCongrats(ui, menus);
@@ -634,7 +664,8 @@ void BuildBattleUi(engine::World& world, const GameAssets& assets, BattleWorld& 
   BuildMilestoneBanner(ui);
   BuildNotice(ui);
   menus.themedPanels = {world.FindObject("boostersPanel")->GetComponent<MenuPanelCtrl>(),
-                        world.FindObject("levelPanel")->GetComponent<MenuPanelCtrl>()};
+                        world.FindObject("levelPanel")->GetComponent<MenuPanelCtrl>(),
+                        world.FindObject("aboutPanel")->GetComponent<MenuAboutCtrl>()};
   // The tap hand waits while a panel lies over the start prompt.
   built.controllers->GetComponent<FirstGameTapHand>()->coveredBy = {
       world.FindObject("boostersPanel"), &menus.menuPause->gameObject(), world.FindObject("levelPanel")};

@@ -1,10 +1,12 @@
 // Puts the web build's files together into one folder of static files:
 //   node assemble.mjs PROGRAM_FOLDER PAGE_FOLDER SITE_FOLDER
 // PROGRAM_FOLDER has twofold.js and twofold.wasm, and the icons the icon program painted
-// there (NAME.pam, made into NAME.png); PAGE_FOLDER is web/ of the repository. The service
-// worker learns the list of files and a build name made from their contents.
+// there (NAME.pam, made into NAME.png); PAGE_FOLDER is web/ of the repository. The game's
+// licence, the list of the software it carries and their licences' texts go beside them,
+// as the licences of what the page ships ask. The service worker learns the list of
+// files and a build name made from their contents.
 import { createHash } from "node:crypto";
-import { copyFile, mkdir, readFile, rm, writeFile } from "node:fs/promises";
+import { copyFile, mkdir, readdir, readFile, rm, writeFile } from "node:fs/promises";
 import { join } from "node:path";
 
 import { encodePng, readPam } from "./png.mjs";
@@ -48,6 +50,13 @@ await put(join(page, "index.html"), "index.html");
 await put(join(page, "page.js"), "page.js");
 await put(join(program, "twofold.js"), "twofold.js");
 await put(join(program, "twofold.wasm"), "twofold.wasm");
+const repository = join(page, "..");
+await put(join(repository, "LICENSE"), "LICENSE.txt");
+await put(join(repository, "THIRD-PARTY.md"), "THIRD-PARTY.md");
+await mkdir(join(site, "licenses"));
+for (const name of (await readdir(join(repository, "licenses"))).filter((n) => n.endsWith(".txt")).sort()) {
+  await put(join(repository, "licenses", name), `licenses/${name}`);
+}
 async function readIcon(name) {
   const from = join(program, `${name}.pam`);
   try {

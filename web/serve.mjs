@@ -1,7 +1,7 @@
 // Serves a built web folder for trying the game: node serve.mjs FOLDER [ADDRESS:PORT].
-// Static files only, with the types the page needs (WebAssembly, the manifest), each
-// checked with the server on every fetch, so a new build (its service worker first) is
-// seen at once.
+// Static files only, with the types the page needs (WebAssembly, the manifest, the
+// licences' texts), each checked with the server on every fetch, so a new build (its
+// service worker first) is seen at once.
 import { createServer } from "node:http";
 import { readFile } from "node:fs/promises";
 import { extname, join, normalize, resolve, sep } from "node:path";
@@ -13,6 +13,8 @@ const types = {
   ".webmanifest": "application/manifest+json",
   ".png": "image/png",
   ".json": "application/json",
+  ".txt": "text/plain; charset=utf-8",
+  ".md": "text/plain; charset=utf-8",
 };
 
 export function startServer(folder, address = "127.0.0.1:8080") {

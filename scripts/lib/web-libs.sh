@@ -151,14 +151,16 @@ build_web_libs() {
   echo "$TWOFOLD_WEB_LIBS_RECIPE" >"$stamp"
 }
 
-# The game's font cut down to the Latin-1 characters (what the game writes): a tenth of
-# the whole font's size.
+# The game's font cut down to the Latin-1 characters (what the game writes): a
+# sixteenth of the whole font's size. Its names stay, with the licence's description and
+# address (name IDs 13 and 14), which the subsetter drops unless asked: the font's
+# licence travels with every copy of it.
 web_subset_font() {
   local out=$1
   local font=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
-  if [ -f "$out" ] && [ "$out" -nt "$font" ]; then return 0; fi
+  if [ -f "$out" ] && [ "$out" -nt "$font" ] && [ "$out" -nt "${BASH_SOURCE[0]}" ]; then return 0; fi
   mkdir -p "$(dirname "$out")"
-  pyftsubset "$font" --unicodes='U+0020-007E,U+00A0-00FF' --output-file="$out"
+  pyftsubset "$font" --unicodes='U+0020-007E,U+00A0-00FF' --name-IDs='0,1,2,3,4,5,6,13,14' --output-file="$out"
 }
 
 # web_build_game ROOT: builds the page's program and assembles build/web/site.

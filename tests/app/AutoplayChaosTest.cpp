@@ -6,6 +6,8 @@
 #include "app/AutoplayChaos.hpp"
 #include "app/AutoplayTargets.hpp"
 #include "engine/core/GameObject.hpp"
+#include "menus/BoosterController.hpp"
+#include "menus/MenuAboutCtrl.hpp"
 #include "tests/app/AutoplayTestSupport.hpp"
 
 namespace {
@@ -31,6 +33,20 @@ TEST_F(AutoplayChaosTest, SeesOnlyTheButtonsAPressCanReach) {
   // The pause button is under the dialog now; the sound switch is the dialog's own.
   EXPECT_EQ(VisibleButtonNames(),
             (std::set<std::string>{"OnClickResume", "OnClickRestart", "OnClickHome", "OnTouchBtnSound"}));
+}
+
+// A chaos press can open the About dialog from the boosters panel; the player then sees
+// only the dialog's CLOSE, closes it, and plays on from the panel.
+TEST_F(AutoplayChaosTest, TheAboutDialogAChaosPressOpensIsClosedAndPlayGoesOn) {
+  Boot();
+  ASSERT_TRUE(PlayUntil([this] { return player.lastSituation() == app::Situation::Boosters; }));
+  ASSERT_TRUE(VisibleButtonNames().count("OnClickAbout"));
+  BoosterController::instance->OnClickAbout();
+  EXPECT_EQ(VisibleButtonNames(), std::set<std::string>{"OnClickClose"});
+  ASSERT_TRUE(PlayUntil([this] { return player.lastSituation() == app::Situation::About; }));
+  ASSERT_TRUE(PlayUntil([this] { return player.lastSituation() != app::Situation::About; }));
+  EXPECT_FALSE(BoosterController::instance->aboutPanel->gameObject().activeInHierarchy());
+  EXPECT_TRUE(PlayToFirstAim());
 }
 
 TEST_F(AutoplayChaosTest, TheSameSeedMakesTheSameMovesAndDrawsNothingFromTheGame) {

@@ -57,9 +57,9 @@ const std::vector<std::string> kTopLevel = {"screen",
                                             "ads",
                                             "sounds",
                                             "log"};
-const std::vector<std::string> kDialogs = {"menuBattle",    "menuCongrats", "menuContinue", "menuGameOver",
-                                           "menuPause",     "menuRate",     "menuTheme",    "boostersPanel",
-                                           "gameOverPanel", "levelPanel",   "notiObject"};
+const std::vector<std::string> kDialogs = {"menuBattle", "menuCongrats",  "menuContinue", "menuGameOver",
+                                           "menuPause",  "menuRate",      "menuTheme",    "boostersPanel",
+                                           "aboutPanel", "gameOverPanel", "levelPanel",   "notiObject"};
 const std::vector<std::string> kTexts = {"scoreTxt",    "recordTxt",       "counter",    "NotiTxt",
                                          "congratsTxt", "gameOverCoinTxt", "shopCoinTxt"};
 const std::vector<std::string> kAds = {"initialized", "loaded", "showing", "events"};

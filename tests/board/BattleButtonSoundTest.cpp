@@ -36,6 +36,7 @@ enum class Shown {
   GameOverDialog,  // the end-of-game dialog
   Rate,
   Themes,
+  About,  // from the boosters panel
 };
 
 struct ButtonCase {
@@ -57,6 +58,8 @@ const ButtonCase kButtons[] = {
     {"Privacy", "Privacy", Shown::BoostersPanel},
     {"Play", "PlayGameNow", Shown::BoostersPanel},
     {"BoostersThemes", "OnClickThemes", Shown::BoostersPanel},
+    {"BoostersAbout", "OnClickAbout", Shown::BoostersPanel},
+    {"AboutClose", "OnClickClose", Shown::About},
     {"Pause", "OnClickPause", Shown::Overlay},
     {"PauseResume", "OnClickResume", Shown::Pause},
     {"PauseRestart", "OnClickRestart", Shown::Pause},
@@ -104,10 +107,16 @@ class BattleButtonSoundTest : public BattleFixture,
 
   void BringUp(Shown shown) {
     if (shown == Shown::BoostersPanel) return;
+    if (shown == Shown::About) {
+      ASSERT_TRUE(Click("OnClickAbout"));
+      host->Frame();
+      return;
+    }
     StartGame();
     MenuCtrl& menus = *MenuCtrl::Instance();
     switch (shown) {
       case Shown::BoostersPanel:
+      case Shown::About:
       case Shown::Overlay: break;
       case Shown::Pause: ASSERT_TRUE(Click("OnClickPause")); break;
       case Shown::LevelPanel: {

@@ -156,8 +156,8 @@ TEST_F(DialogContrastTest, EveryDialogAndPanelBoxIsTheThemesOwnAndOpaqueInEveryT
   LoadBattle();
   ThemeCtrl& themes = *ThemeCtrl::Instance();
   GameObject& canvas = *world().FindObject("Canvas");
-  const char* const boxes[] = {"boostersBox", "levelBox",    "pauseBox", "popup",
-                               "revivePanel", "gameOverBox", "rateBox",  "themeBox"};
+  const char* const boxes[] = {"boostersBox", "levelBox", "pauseBox", "popup",   "revivePanel",
+                               "gameOverBox", "rateBox",  "themeBox", "aboutBox"};
   for (std::size_t id = 0; id < themes.themes.size(); ++id) {
     themes.SetTheme(static_cast<int>(id));
     const Color dialogColor = themes.CurTheme().bgColor;

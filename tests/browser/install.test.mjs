@@ -144,6 +144,15 @@ test("every icon decodes at its size with the edges its purpose needs", { timeou
 test("the service worker keeps every file of the site", { timeout: 10000 }, async () => {
   const worker = await readFile(join(site, "sw.js"), "utf8");
   const listed = JSON.parse(worker.match(/const files = (\[.*\]);/)[1]);
-  const onDisk = (await readdir(site)).filter((name) => name !== "sw.js");
+  // The licence texts lie in a folder of their own.
+  const filesIn = async (prefix = "") => {
+    const names = [];
+    for (const entry of await readdir(join(site, prefix), { withFileTypes: true })) {
+      if (entry.isDirectory()) names.push(...(await filesIn(`${prefix}${entry.name}/`)));
+      else names.push(prefix + entry.name);
+    }
+    return names;
+  };
+  const onDisk = (await filesIn()).filter((name) => name !== "sw.js");
   assert.deepEqual([...onDisk].sort(), listed.filter((name) => name !== "./").sort());
 });
