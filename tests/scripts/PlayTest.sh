@@ -52,10 +52,13 @@ fail() {
 game=$root/build/release/app/twofold
 built() { stat -c %Y.%y "$game"; }
 
-# play ARGS...: runs scripts/play, its output in $out and its status in $status.
+# play ARGS...: runs scripts/play, its output (standard error first) in $out and its
+# status in $status; standard output alone in $printed.
 play() {
   status=0
-  out=$("$root/scripts/play" "$@" 2>&1) || status=$?
+  "$root/scripts/play" "$@" >"$work/stdout" 2>"$work/stderr" || status=$?
+  printed=$(cat "$work/stdout")
+  out=$(cat "$work/stderr" "$work/stdout")
 }
 
 # expect_start WHAT BUILDS OUTPUT ARGS...: a start after WHAT, building or not.
@@ -74,6 +77,7 @@ expect_start() {
     [ "$(built)" = "$before" ] || fail "$what: the program was built again"
   fi
   [ "$status" -eq 0 ] || fail "$what: status $status"
+  [ "$printed" = "$want" ] || fail "$what: the program's output has more than its own: $printed"
   [ "$out" = "$lines" ] || fail "$what: printed
 $out
 -- instead of --
