@@ -13,6 +13,7 @@
 #include "app/AutoplayWindow.hpp"
 #include "app/StateDump.hpp"
 #include "app/WindowGame.hpp"
+#include "board/BattleCtrl.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/Entropy.hpp"
 #include "engine/core/Log.hpp"
@@ -43,6 +44,8 @@ struct WebGame {
   bool over = false;
   bool painted = false;   // the first picture was presented
   bool sideways = false;  // a phone held sideways: the page asks for it to be turned
+  // What the page was last told: whether the home screen shows.
+  std::optional<bool> home;
 };
 
 WebGame* page = nullptr;
@@ -113,6 +116,23 @@ void OnPageLeaving(void* context) {
   if (web->game != nullptr && !web->over) web->game->host().store().Flush();
 }
 
+// The screens where a phone's back leaves the game, and so the page's back leaves the
+// page: the home screen (the boosters panel with nothing over it) and the loading screen
+// before it. Elsewhere the back gesture is the game's back key: in a game, under a
+// dialog, over an advertisement.
+bool OnHomeScreen(app::WindowGame& game) {
+  if (game.host().ads().coversApp()) return false;
+  const BattleCtrl* battle = BattleCtrl::Instance();
+  return battle == nullptr || battle->BackKeyOnHomeScreen();
+}
+
+void TellPageWhetherHome(WebGame& web) {
+  const bool home = OnHomeScreen(*web.game);
+  if (web.home == home) return;
+  web.home = home;
+  engine::web::SetHomeScreen(home);
+}
+
 void RunPageFrame(void* context) {
   auto* web = static_cast<WebGame*>(context);
   if (web->over) return;
@@ -125,6 +145,7 @@ void RunPageFrame(void* context) {
   const double start = Now();
   const app::WindowGame::Frame frame = web->game->RunOnce();
   if (frame == app::WindowGame::Frame::Ran) CountFrameWork(Now() - start);
+  TellPageWhetherHome(*web);
   if (!web->painted && frame == app::WindowGame::Frame::Ran && web->game->presented()) {
     web->painted = true;
     MarkFirstPicture();

@@ -152,12 +152,12 @@ void BattleCtrl::RunFrame() {
 }
 
 void BattleCtrl::HandleBackKey() {
-  if (!engine::Input::GetBackKeyDown() || LevelPanelShows() || BackKeyDialogShows()) return;
-  if (BoostersPanelShows()) {
-    // The boosters panel is the home screen: there is no game to pause behind it.
+  if (!engine::Input::GetBackKeyDown()) return;
+  if (BackKeyOnHomeScreen()) {
     if (engine::Application::backKeyLeavesFromHome()) engine::Application::Quit();
     return;
   }
+  if (LevelPanelShows() || BackKeyDialogShows() || BoostersPanelShows()) return;
   if (PauseDialogShows()) {
     OnClickResume();
   } else {
@@ -333,6 +333,10 @@ bool BattleCtrl::PauseDialogShows() const {
 bool BattleCtrl::LevelPanelShows() const {
   const LevelManager* levels = LevelManager::instance;
   return levels != nullptr && levels->levelPanel != nullptr && levels->levelPanel->activeInHierarchy();
+}
+
+bool BattleCtrl::BackKeyOnHomeScreen() const {
+  return BoostersPanelShows() && !LevelPanelShows() && !BackKeyDialogShows();
 }
 
 bool BattleCtrl::BoostersPanelShows() const {

@@ -157,6 +157,9 @@ class BattleCtrl : public engine::Cloneable<BattleCtrl> {
   // The two that stop the game with a time scale of 0.
   bool PauseDialogShows() const;
   bool LevelPanelShows() const;
+  // The boosters panel with nothing over it: the home screen, where the back key has no
+  // game to pause and leaves the app on a phone.
+  bool BackKeyOnHomeScreen() const;
   void OnClickHome();
   void OnClickRestart();
   void RemoveSelected(int i, int j);

@@ -1,7 +1,8 @@
 // Puts the web build's files together into one folder of static files:
-//   node assemble.mjs PROGRAM_FOLDER PAGE_FOLDER SITE_FOLDER
+//   node assemble.mjs PROGRAM_FOLDER PAGE_FOLDER SITE_FOLDER SCREENSHOT
 // PROGRAM_FOLDER has twofold.js and twofold.wasm, and the icons the icon program painted
-// there (NAME.pam, made into NAME.png); PAGE_FOLDER is web/ of the repository. The game's
+// there (NAME.pam, made into NAME.png); PAGE_FOLDER is web/ of the repository; SCREENSHOT
+// is a PNG of a game in progress, shown by a browser's install dialog. The game's
 // licence, the list of the software it carries and their licences' texts go beside them,
 // as the licences of what the page ships ask. The service worker learns the list of
 // files and a build name made from their contents.
@@ -11,7 +12,8 @@ import { join } from "node:path";
 
 import { encodePng, readPam } from "./png.mjs";
 
-const [program, page, site] = process.argv.slice(2);
+const [program, page, site, screenshot] = process.argv.slice(2);
+if (!screenshot) throw new Error("usage: node assemble.mjs PROGRAM_FOLDER PAGE_FOLDER SITE_FOLDER SCREENSHOT");
 
 // What app/WebIcons.cpp paints: the manifest's icons, and the one index.html links for
 // the home screens of phones that do not read the manifest's.
@@ -37,7 +39,17 @@ const manifest = {
   lang: "en",
   categories: ["games"],
   icons: [],
+  screenshots: [],
 };
+
+// The width and height a PNG file's header gives.
+function pngSize(bytes, from) {
+  const signature = "89504e470d0a1a0a";
+  if (bytes.length < 24 || bytes.subarray(0, 8).toString("hex") !== signature || bytes.toString("latin1", 12, 16) !== "IHDR") {
+    throw new Error(`${from} is not a PNG file`);
+  }
+  return { width: bytes.readUInt32BE(16), height: bytes.readUInt32BE(20) };
+}
 
 await rm(site, { recursive: true, force: true });
 await mkdir(site, { recursive: true });
@@ -71,6 +83,20 @@ for (const { name, purpose } of icons) {
   files.push(`${name}.png`);
   const sizes = `${picture.width}x${picture.height}`;
   if (purpose) manifest.icons.push({ src: `${name}.png`, sizes, type: "image/png", purpose });
+}
+// A phone's install dialog shows the game as it is played. The game is portrait only:
+// a wide picture would be mostly the bars beside it, so there is none for a desktop.
+{
+  const { width, height } = pngSize(await readFile(screenshot), screenshot);
+  if (width >= height) throw new Error(`${screenshot} is ${width}x${height}: a portrait picture is wanted`);
+  await put(screenshot, "screenshot-narrow.png");
+  manifest.screenshots.push({
+    src: "screenshot-narrow.png",
+    sizes: `${width}x${height}`,
+    type: "image/png",
+    form_factor: "narrow",
+    label: "A game in progress: numbered blocks hanging in five columns over the launcher",
+  });
 }
 await writeFile(join(site, "manifest.webmanifest"), JSON.stringify(manifest, null, 2) + "\n");
 files.push("manifest.webmanifest");

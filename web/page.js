@@ -28,6 +28,28 @@ window.twofoldDump = function () {
   return JSON.parse(Module.UTF8ToString(Module._twofold_dump()));
 };
 
+// The page's own install button, offered only when the browser says the game can be
+// installed (beforeinstallprompt); the style shows it on the game's home screen only.
+// The browser's own offer (a bar over the game on a phone) is held back for it. An offer
+// is good for one prompt: after that, or once installed, the button goes.
+var installButton = document.getElementById("install");
+var installOffer = null;
+function withdrawInstall() {
+  installOffer = null;
+  installButton.hidden = true;
+}
+window.addEventListener("beforeinstallprompt", function (event) {
+  event.preventDefault();
+  installOffer = event;
+  installButton.hidden = false;
+});
+installButton.addEventListener("click", function () {
+  var offer = installOffer;
+  withdrawInstall();
+  if (offer) Promise.resolve(offer.prompt()).catch(function (error) { console.warn("No install dialog: " + error); });
+});
+window.addEventListener("appinstalled", withdrawInstall);
+
 // The saved game lives in localStorage: ask the browser not to clear it under pressure.
 if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
 

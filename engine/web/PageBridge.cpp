@@ -41,15 +41,42 @@ EM_JS(void, InstallPageListeners, (), {
   });
   window.addEventListener("touchcancel", function() { Module["_twofold_page_pointer_cancel"](); },
                           {capture : true, passive : true});
-  // One history entry of our own stands between the game and leaving the page: the back
-  // gesture pops it, and it is put back at once.
-  history.pushState({twofold : true}, "");
+  // While the game has a use for the back key, one history entry of our own stands
+  // between it and leaving the page: the back gesture pops it, it is put back at once and
+  // the game gets its back key. On the home screen the entry is taken away, so that one
+  // back leaves the page as it leaves an app. Taking it away is a history.back() of our
+  // own, whose popstate is not the player's.
+  var back = {wanted : false, dropping : false};
+  Module["twofoldBack"] = back;
+  var onOurEntry = function() { return !!(history.state && history.state.twofold); };
+  back.settle = function() {
+    if (back.dropping) return;
+    if (back.wanted && !onOurEntry()) {
+      history.pushState({twofold : true}, "");
+    } else if (!back.wanted && onOurEntry()) {
+      back.dropping = true;
+      history.back();
+    }
+  };
   window.addEventListener("popstate", function() {
-    history.pushState({twofold : true}, "");
-    Module["_twofold_page_back"]();
+    if (back.dropping) {
+      back.dropping = false;
+      back.settle();
+      return;
+    }
+    var popped = back.wanted && !onOurEntry();
+    back.settle();
+    if (popped) Module["_twofold_page_back"]();
   });
   window.addEventListener("pagehide", function() { Module["_twofold_page_leaving"](); });
   window.addEventListener("beforeunload", function() { Module["_twofold_page_leaving"](); });
+});
+// The page's style reads the screen from the body's data-screen ("home" or "game").
+EM_JS(void, SetPageScreen, (int home), {
+  document.body.dataset.screen = home ? "home" : "game";
+  var back = Module["twofoldBack"];
+  back.wanted = !home;
+  back.settle();
 });
 // clang-format on
 
@@ -62,6 +89,8 @@ void InstallPageBridge(PageLeavingHandler leaving, void* context) {
   }
   InstallPageListeners();
 }
+
+void SetHomeScreen(bool home) { SetPageScreen(home ? 1 : 0); }
 
 bool ReadPageEvent(const SDL_Event& event, PageEvent& out) {
   if (pageEventType == 0 || event.type != pageEventType) return false;

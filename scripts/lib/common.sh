@@ -3,30 +3,42 @@
 
 twofold_root() { cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd; }
 
-# Debian packages the build and the tests need.
-TWOFOLD_PACKAGES=(
+# Debian packages building and running the game need (scripts/play).
+TWOFOLD_PLAY_PACKAGES=(
   g++ cmake make pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
   libsdl2-dev libsdl2-ttf-dev libpng-dev
   libfontconfig-dev fonts-dejavu-core
+)
+# What the tests and benchmarks add: their libraries, a display for the window tests,
+# pictures compared and the format check.
+TWOFOLD_TEST_PACKAGES=(
+  libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick
   clang-format
 )
+TWOFOLD_PACKAGES=("${TWOFOLD_PLAY_PACKAGES[@]}" "${TWOFOLD_TEST_PACKAGES[@]}")
 # The compiler of the sanitizer build (scripts/test) and its sanitizers' runtime.
 TWOFOLD_CLANG_PACKAGES=(clang-14 libclang-rt-14-dev)
 
-package_missing() {
-  ! dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
+# missing_packages PACKAGE...: those not installed, one a line. One dpkg-query for the
+# whole list: scripts/play asks on every start.
+missing_packages() {
+  local -A installed=()
+  local status name
+  while read -r status name; do
+    if [ "$status" = ii ]; then installed[$name]=1; fi
+  done < <(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "$@" 2>/dev/null || true)
+  local pkg
+  for pkg in "$@"; do
+    if [ -z "${installed[$pkg]:-}" ]; then echo "$pkg"; fi
+  done
 }
 
 # Installs whatever is missing, as root directly or through sudo.
 ensure_packages() {
-  local missing=()
-  local pkg
-  for pkg in "$@"; do
-    if package_missing "$pkg"; then missing+=("$pkg"); fi
-  done
+  local missing
+  mapfile -t missing < <(missing_packages "$@")
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "Installing: ${missing[*]}"
   local sudo=""

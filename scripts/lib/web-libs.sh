@@ -181,7 +181,8 @@ web_build_game() {
   cmake --build "$build" -j "$(jobs)" --target twofold twofold_icons
   # The icons are painted from the game's own block pictures, with the page's font.
   node "$build/app/twofold_icons.js" "$build/font/DejaVuSans-Bold.ttf" "$build/app"
-  node "$root/web/assemble.mjs" "$build/app" "$root/web" "$build/site"
+  # The install dialog's picture is the README's (docs/screenshot.txt renders it).
+  node "$root/web/assemble.mjs" "$build/app" "$root/web" "$build/site" "$root/docs/screenshot.png"
   echo "== web site in $build/site"
 }
 

@@ -196,4 +196,15 @@ TEST_F(BattleFrameLoopTest, TheBackKeyOnTheBoostersPanelLeavesOnlyWhereThePlatfo
   engine::Application::ClearQuitRequest();
 }
 
+// The page leaves to the browser exactly the back presses the game would spend leaving.
+TEST_F(BattleFrameLoopTest, OnlyTheBoostersPanelIsTheHomeScreenOfTheBackKey) {
+  LoadBattle();
+  EXPECT_TRUE(battle().BackKeyOnHomeScreen()) << "the boosters panel";
+  ASSERT_TRUE(Click("PlayGameNow"));
+  EXPECT_FALSE(battle().BackKeyOnHomeScreen()) << "waiting for the start tap";
+  host->BackKey();
+  ASSERT_TRUE(battle().PauseDialogShows());
+  EXPECT_FALSE(battle().BackKeyOnHomeScreen()) << "the pause dialog";
+}
+
 }  // namespace

@@ -141,6 +141,26 @@ test("every icon decodes at its size with the edges its purpose needs", { timeou
   }
 });
 
+// The richer install dialog shows the manifest's screenshots; one that fails to load, or
+// whose size is not the one given, leaves the plain dialog.
+test("the manifest's screenshots are on the site at the sizes it gives", { timeout: 30000 }, async () => {
+  const app = await manifest();
+  assert.ok(app.screenshots.some((shot) => shot.form_factor === "narrow"), "a phone's screenshot");
+  for (const shot of app.screenshots) {
+    assert.equal(shot.type, "image/png", `${shot.src}: its type`);
+    assert.ok(shot.label, `${shot.src}: a label to read out`);
+    const seen = await page.evaluate(async (src) => {
+      const image = new Image();
+      image.src = src;
+      await image.decode();
+      return `${image.naturalWidth}x${image.naturalHeight}`;
+    }, shot.src);
+    assert.equal(seen, shot.sizes, `${shot.src}: its size`);
+    const [width, height] = shot.sizes.split("x").map(Number);
+    assert.equal(height > width, shot.form_factor === "narrow", `${shot.src}: ${shot.form_factor} and ${shot.sizes}`);
+  }
+});
+
 test("the service worker keeps every file of the site", { timeout: 10000 }, async () => {
   const worker = await readFile(join(site, "sw.js"), "utf8");
   const listed = JSON.parse(worker.match(/const files = (\[.*\]);/)[1]);

@@ -11,7 +11,7 @@ import { fileURLToPath } from "node:url";
 
 import { startServer } from "../../web/serve.mjs";
 import { Finger, GamePage, kPhone, launchChromium } from "./phone.mjs";
-import { GameView, kAimY, kColumnX, kPlayButton } from "./view.mjs";
+import { GameView, kAimY, kColumnX, kPauseHomeButton, kPlayButton } from "./view.mjs";
 
 const root = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
 // TWOFOLD_WEB_SITE plays another build's folder instead.
@@ -149,10 +149,54 @@ describe("Twofold on a phone", { timeout: 10 * 60 * 1000 }, () => {
     assert.deepEqual(game.faults(), []);
   });
 
+  it("names the game for screen readers", step, async () => {
+    const canvas = game.page.getByRole("application", { name: "Twofold game" });
+    assert.equal(await canvas.count(), 1, "the canvas, by its role and name");
+    assert.equal(await canvas.getAttribute("id"), "canvas");
+    const description = await canvas.evaluate(
+      (element) => document.getElementById(element.getAttribute("aria-describedby"))?.textContent,
+    );
+    assert.match(description ?? "", /shoot/, "and a line on how it is played");
+  });
+
+  // The browser's offer is made up here: headless Chromium makes none of its own.
+  const offerInstall = (page) =>
+    page.evaluate(() => {
+      const offer = new Event("beforeinstallprompt", { cancelable: true });
+      offer.prompt = () => {
+        window.installPrompts = (window.installPrompts ?? 0) + 1;
+        return Promise.resolve();
+      };
+      window.dispatchEvent(offer);
+      return offer.defaultPrevented;
+    });
+  const installButton = () => game.page.locator("#install");
+
+  it("offers its own install button on the boosters panel once the browser can install it", step, async () => {
+    assert.equal(await installButton().isVisible(), false, "no button before the browser's offer");
+    assert.equal(await offerInstall(game.page), true, "the browser's own offer is held back");
+    assert.equal(await installButton().isVisible(), true, "the button shows on the boosters panel");
+    const box = await installButton().boundingBox();
+    const play = view.fromUi(kPlayButton);
+    assert.ok(box.y > play.y, `below the panel's buttons: the button at ${box.y}, PLAY at ${play.y}`);
+    await screenshot("1b-install-button");
+    await installButton().tap();
+    assert.equal(await game.page.evaluate(() => window.installPrompts), 1, "the tap opens the install dialog");
+    assert.equal(await installButton().isVisible(), false, "an offer is good for one dialog");
+    // A later offer brings it back; the app installed takes it away.
+    await offerInstall(game.page);
+    assert.equal(await installButton().isVisible(), true);
+    await game.page.evaluate(() => window.dispatchEvent(new Event("appinstalled")));
+    assert.equal(await installButton().isVisible(), false, "gone once the game is installed");
+    await offerInstall(game.page);
+  });
+
   it("starts a game with PLAY and the start tap", step, async () => {
     await finger.tap(view.fromUi(kPlayButton));
     const playing = await game.until("boosters panel closed", (d) => !d.dialogs.boostersPanel, { seconds: 10 });
     assert.equal(playing.state, "WaittingStart");
+    await game.page.waitForFunction(() => document.body.dataset.screen === "game", null, { timeout: 10 * 1000 });
+    assert.equal(await installButton().isVisible(), false, "the install button stands aside during a game");
     await finger.tap(view.fromWorld(0, kAimY));
     const waiting = await game.until("a game waiting for a shot", (d) => d.state === "WaittingInput", {
       seconds: 10,
@@ -320,11 +364,14 @@ describe("Twofold on a phone", { timeout: 10 * 60 * 1000 }, () => {
     const cardView = await GameView.of(cards.page);
     const cardFinger = await Finger.of(cards);
     await cards.until("app-open advertisement", (d) => shown(d, "AppOpen"));
+    const screen = () => cards.page.evaluate(() => document.body.dataset.screen);
+    assert.equal(await screen(), "game", "the back gesture is the card's, not a way off the page");
     await cards.screenshot(join(shots, "8-app-open-card.png"));
     await cardFinger.tap(cardView.adCloseButton());
     const closed = await cards.until("app-open card closed", (d) => !shown(d, "AppOpen"), { seconds: 10 });
     assert.equal(closed.dialogs.boostersPanel, true);
     assert.equal(closed.state, "WaittingStart");
+    await cards.page.waitForFunction(() => document.body.dataset.screen === "home", null, { timeout: 10 * 1000 });
     const banner = await cards.until("the bottom banner", (d) => shown(d, "Banner"), { seconds: 10 });
     assert.deepEqual(banner.ads.showing, ["Banner"]);
     const debugLines = cards.console.filter((m) => m.type === "debug");
@@ -335,6 +382,45 @@ describe("Twofold on a phone", { timeout: 10 * 60 * 1000 }, () => {
       "without ?verbose, no diagnostic line in the console",
     );
     await allAds.close();
+  });
+
+  // As a phone's back leaves an app from its home screen, one back there leaves the page:
+  // at the start, and after a game left for HOME. In a game it is the game's back key.
+  it("leaves the page at one back on the boosters panel", step, async () => {
+    const own = await browser.newContext(kPhone);
+    const leaving = await GamePage.open(own, "page left by its back");
+    pages.push(leaving);
+    const boostersPanel = async () => {
+      await leaving.until("the boosters panel", (d) => d.screen === "Battle" && d.dialogs.boostersPanel);
+      await leaving.page.waitForFunction(() => document.body.dataset.screen === "home", null, { timeout: 10 * 1000 });
+    };
+    const backLeaves = async (what) => {
+      await leaving.page.evaluate(() => history.back());
+      await leaving.page.waitForURL("about:blank", { timeout: 10 * 1000 }).catch(() => {
+        throw new Error(`${what}: one back left ${leaving.page.url()} open`);
+      });
+    };
+
+    await leaving.page.goto(`${origin}/`);
+    await boostersPanel();
+    await backLeaves("at the start");
+
+    await leaving.page.goto(`${origin}/`);
+    await boostersPanel();
+    const leavingView = await GameView.of(leaving.page);
+    const leavingFinger = await Finger.of(leaving);
+    await leavingFinger.tap(leavingView.fromUi(kPlayButton));
+    await leaving.until("boosters panel closed", (d) => !d.dialogs.boostersPanel, { seconds: 10 });
+    await leaving.page.waitForFunction(() => document.body.dataset.screen === "game", null, { timeout: 10 * 1000 });
+    await leaving.page.evaluate(() => history.back());
+    const paused = await leaving.until("pause dialog", (d) => d.dialogs.menuPause, { seconds: 10 });
+    assert.equal(paused.state, "Pause");
+    assert.equal(new URL(leaving.page.url()).origin, origin, "the back in a game stays on the page");
+    await leavingFinger.tap(leavingView.fromUi(kPauseHomeButton));
+    await boostersPanel();
+    await backLeaves("after HOME");
+    await leavingFinger.detach();
+    await own.close();
   });
 
   it("says nothing wrong in any page", step, () => {

@@ -103,3 +103,5 @@ export class GameView {
 // Interface rectangles of the battle screen (scenes/BattleUi.cpp), on the middle stage:
 // the boosters panel's box starts at (90, 520) and PLAY sits in it at (200, 60).
 export const kPlayButton = { x: 90 + 200, y: 520 + 60, width: 500, height: 140 };
+// The pause dialog's box starts at (140, 620) and HOME sits in it at (200, 80).
+export const kPauseHomeButton = { x: 140 + 200, y: 620 + 80, width: 400, height: 132 };

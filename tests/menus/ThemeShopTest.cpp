@@ -280,8 +280,10 @@ TEST_F(ThemeShopTest, FromTheBoostersPanelTheShopOpensOverItAndClosingReturnsThe
     EXPECT_GE(button.GetComponent<engine::RectTransform>()->screenRect().height, 1080.0f * 44 / 360)
         << "a thumb's height";
 
+    EXPECT_TRUE(BattleCtrl::Instance()->BackKeyOnHomeScreen());
     OpenShopFromBoosters();
     EXPECT_TRUE(boosters.activeInHierarchy()) << "the shop lies over the panel";
+    EXPECT_FALSE(BattleCtrl::Instance()->BackKeyOnHomeScreen()) << "the back key is the shop's";
     EXPECT_EQ(ShopLooks(), kNothingBought);
     EXPECT_EQ(Shop().coinTxt->text(), "2400");
     CloseShop(backKey);
