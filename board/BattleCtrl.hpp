@@ -208,6 +208,7 @@ class BattleCtrl : public engine::Cloneable<BattleCtrl> {
   void Update() override;
   void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
+  void OnApplicationFocus(bool focused) override;
   void OnApplicationQuit() override;
 
  private:
