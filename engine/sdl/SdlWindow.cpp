@@ -39,6 +39,7 @@ SDL_Window* CreateWindow(const WindowSettings& settings) {
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings) {
   SDL_Window* window = CreateWindow(settings);
+
   if (window == nullptr) {
     Log::Error(std::string("Cannot open the window: ") + SDL_GetError());
     return nullptr;
@@ -49,7 +50,11 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings) {
     SDL_DestroyWindow(window);
     return nullptr;
   }
-  return std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer));
+  auto opened = std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer));
+  // One that opened fullscreen has the display's size now: the windowed one it was
+  // given is what it returns to, and what is kept.
+  if (settings.place && settings.place->fullscreen) opened->windowed_ = settings.place->rect;
+  return opened;
 }
 
 SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {
@@ -58,10 +63,22 @@ SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer) : window_(windo
     rendererName_ = info.name != nullptr ? info.name : "unknown";
     vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   }
-  // A window opened fullscreen was given its windowed size and place, which SDL keeps
-  // to return to; the first note is that one.
-  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
-  SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+  windowed_ = FramePlace();
+}
+
+// A window manager puts a new window's frame where the window asks to be (the frame's
+// outer corner, as X11's conventions have it), while SDL tells where the window's own
+// area is: kept as SDL tells it, the window would open a title bar lower at every start.
+ScreenRect SdlWindow::FramePlace() const {
+  ScreenRect place;
+  SDL_GetWindowPosition(window_, &place.x, &place.y);
+  SDL_GetWindowSize(window_, &place.w, &place.h);
+  int top = 0, left = 0;
+  if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) {
+    place.x -= left;
+    place.y -= top;
+  }
+  return place;
 }
 
 SdlWindow::~SdlWindow() {
@@ -130,8 +147,7 @@ void SdlWindow::NoteMovedOrResized() {
   if ((SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) !=
       0)
     return;
-  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
-  SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+  windowed_ = FramePlace();
 }
 
 bool SdlWindow::SetIcon(const IconPixels& icon) {

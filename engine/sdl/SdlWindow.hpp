@@ -66,6 +66,7 @@ class SdlWindow {
 
  private:
   SdlWindow(SDL_Window* window, SDL_Renderer* renderer);
+  ScreenRect FramePlace() const;
 
   SDL_Window* window_;
   SDL_Renderer* renderer_;

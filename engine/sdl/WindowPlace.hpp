@@ -33,7 +33,9 @@ struct DisplaySpace {
 };
 
 struct WindowPlace {
-  ScreenRect rect;  // windowed, whether or not it is fullscreen now
+  // Windowed, whether or not it is fullscreen now: the corner of the window manager's
+  // frame (where a new window is asked to open) and the size of the window's own area.
+  ScreenRect rect;
   bool fullscreen = false;
   bool operator==(const WindowPlace&) const = default;
 };
