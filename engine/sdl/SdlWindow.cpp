@@ -39,7 +39,6 @@ SDL_Window* CreateWindow(const WindowSettings& settings) {
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings) {
   SDL_Window* window = CreateWindow(settings);
-
   if (window == nullptr) {
     Log::Error(std::string("Cannot open the window: ") + SDL_GetError());
     return nullptr;
