@@ -61,6 +61,9 @@ TEST(WindowDataFolderTest, TheEnvironmentFirstThenThePlatformThenNothingSaidOnce
 
 // SDL makes the folder it names: the test points it into a folder of its own.
 TEST(WindowDataFolderTest, SdlsFolderIsTheGamesOwnWithNoOrganisationAboveIt) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "a browser page keeps its data in the page's own folder, not SDL's";
+#endif
   const test_support::TempFolder scratch("twofold-sdlfolder");
   const char* former = std::getenv("XDG_DATA_HOME");
   const std::string saved = former != nullptr ? former : "";
