@@ -10,7 +10,7 @@ TWOFOLD_PACKAGES=(
   nlohmann-json3-dev
   libsdl2-dev libsdl2-ttf-dev libpng-dev
   libfontconfig-dev fonts-dejavu-core
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool imagemagick x11-utils openbox
   clang-format
 )
 # The compiler of the sanitizer build (scripts/test) and its sanitizers' runtime.
