@@ -122,6 +122,7 @@ constexpr Switch kSwitches[] = {
     {"--no-ads", SetNoAds},
     {"--verbose", Set<&Options::verbose>},
     {"--trace-startup", Set<&Options::traceStartup>},
+    {"--fullscreen", Set<&Options::fullscreen>},
 };
 
 const Switch* SwitchNamed(std::string_view name) {
@@ -189,6 +190,7 @@ std::string CheckCombination(Options& o) {
   if (o.ads && *o.ads != AdsServed::None && o.headless) return "--ads goes with the window";
   // A start with no window has none of the window's phases to time.
   if (o.traceStartup && o.headless) return "--trace-startup goes with the window";
+  if (o.fullscreen && o.headless) return "--fullscreen goes with the window";
   return "";
 }
 
@@ -226,6 +228,8 @@ std::string UsageText() {
          "                     format, to check the advertising layer) or none\n"
          "  --no-ads           the window shows no test advertisements, as --ads none\n"
          "                     (so does the environment setting TWOFOLD_ADS=0)\n"
+         "  --fullscreen       the window opens fullscreen; F11 or Alt+Enter turns it\n"
+         "                     on and off (see docs/desktop.md)\n"
          "  --verbose          write every log line on standard error, the game's\n"
          "                     diagnostic lines too (only warnings and errors otherwise)\n"
          "  --trace-startup    the window: print each phase of the start and of the way\n"

@@ -28,6 +28,7 @@ struct Options {
   std::optional<AdsServed> ads;       // the window: --ads WHICH (--no-ads: none); absent: the default
   bool verbose = false;               // every log line on standard error, not only warnings and errors
   bool traceStartup = false;          // the window: time the start, the frames and the way out
+  bool fullscreen = false;            // the window opens fullscreen
   ScreenSize screen;                  // headless: the screen's size in pixels
 };
 

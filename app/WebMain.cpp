@@ -185,6 +185,7 @@ int main() {
   engine::SetStoreCopyKeeper(&engine::web::KeepStoreFiles);
   page->options.dataDir = kDataFolder;
   page->options.visibilityInWatch = true;
+  page->options.desktop = false;
   page->options.ads = AdsTheAddressAsksFor();
   // Every start of the page deals a new game; drawn here so that the autoplay's report names it.
   page->options.seed = engine::EntropySeed();

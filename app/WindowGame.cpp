@@ -4,12 +4,14 @@
 
 #include <string>
 
+#include "app/AppIcon.hpp"
 #include "app/FontDigits.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/Entropy.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/sdl/DrawListDigest.hpp"
 #include "engine/sdl/FontLookup.hpp"
+#include "engine/sdl/FullscreenKeys.hpp"
 #include "engine/sdl/QuitSignals.hpp"
 #include "scenes/Screens.hpp"
 
@@ -50,7 +52,8 @@ WindowGame::WindowGame(const WindowOptions& options, engine::SdlWindow& window)
       input_(host_.world().input()),
       clock_(window.refreshHz(), window.vsync()),
       watch_(frameLock_, [this](bool background) { SetBackground(background); },
-             {.windowVisibility = options.visibilityInWatch}) {
+             {.windowVisibility = options.visibilityInWatch}),
+      windowMemory_(options.desktop ? options.dataDir : std::filesystem::path()) {
   engine::Application::ClearQuitRequest();
   host_.world().screen().dpi = window.dpi();
   ServeWindowAds(host_.ads(), options.ads);
@@ -73,10 +76,12 @@ WindowGame::Frame WindowGame::RunOnce() {
   const bool starting = !startOver_;
   if (firstFrameRan_ && !assetsMade_) MakeAssets();
   const FrameStopwatch work(trace_.on());
-  if (const std::optional<int> stop = RunFrame(clock_.NextStep())) {
+  const double step = clock_.NextStep();
+  if (const std::optional<int> stop = RunFrame(step)) {
     status_ = *stop;
     return Frame::Over;
   }
+  windowMemory_.Tick(step);
   startFrame_ = starting ? StartFrameNow() : nullptr;
   if (startFrame_ != nullptr) trace_.Phase(startFrame_->step);
   presented_ = Present();
@@ -137,11 +142,29 @@ void WindowGame::MakeAssets() {
   audio_->Preload(assets_->clips);
   trace_.Phase("sounds loaded");
   ReportChoices(window_, fontDigits_);
+  if (options_.desktop) SetIcon();
+  trace_.Phase("window icon");
   clock_.Resume();
+}
+
+// The icon's number is drawn as the blocks' are: with the font when the blocks use it.
+void WindowGame::SetIcon() {
+  constexpr int kIconPixels = 128;
+  const std::unique_ptr<FontDigitPainter> font = fontDigits_ ? FontDigitPainter::Load(fontPath_) : nullptr;
+  const StrokeDigitPainter strokes;
+  const DigitGlyphPainter& digits = font ? static_cast<const DigitGlyphPainter&>(*font) : strokes;
+  const IconPicture picture = PaintAppIcon(kIconPixels, IconKind::Any, digits);
+  engine::IconPixels icon;
+  icon.size = picture.size;
+  icon.rgba.reserve(picture.rowsTopFirst.size() * 4);
+  for (const engine::Rgba8& pixel : picture.rowsTopFirst)
+    icon.rgba.insert(icon.rgba.end(), {pixel.r, pixel.g, pixel.b, pixel.a});
+  window_.SetIcon(icon);
 }
 
 int WindowGame::Finish() {
   const std::lock_guard<std::mutex> lock(frameLock_);
+  windowMemory_.Keep(window_.Place());
   host_.Quit();
   trace_.ExitPhase("store saved");
   // The store is written: the sound goes silent, and the process's end closes the device.
@@ -158,6 +181,7 @@ void WindowGame::ReadEvents() {
   input_.SetGeometry(window_.Geometry());
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
+    if (TakeFullscreenKey(event)) continue;
     if (input_.Handle(event)) continue;
     if (event.type == SDL_QUIT) closed_ = true;
     if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event.window);
@@ -169,7 +193,39 @@ void WindowGame::ReadEvents() {
   input_.FlushMoves();
 }
 
+bool WindowGame::TakeFullscreenKey(const SDL_Event& event) {
+  if (!options_.desktop) return false;
+  const engine::FullscreenKey key = engine::FullscreenKeyOf(event);
+  if (key == engine::FullscreenKey::Toggle) {
+    window_.ToggleFullscreen();
+    windowMemory_.Changed(window_.Place());
+    repaint_.Invalidate();
+  }
+  return key != engine::FullscreenKey::None;
+}
+
+// Only a desktop window: a page's focus comes and goes with every click outside it.
+void WindowGame::HandleDesktopWindowEvent(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    // Behind another window the game is still in sight: it pauses, as a player who
+    // turns away would have it, but nothing is stored as for the background.
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      if (!background_) host_.LoseFocus();
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      if (!background_) host_.GainFocus();
+      break;
+    case SDL_WINDOWEVENT_MOVED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      window_.NoteMovedOrResized();
+      windowMemory_.Changed(window_.Place());
+      break;
+    default: break;
+  }
+}
+
 void WindowGame::HandleWindowEvent(const SDL_WindowEvent& event) {
+  if (options_.desktop) HandleDesktopWindowEvent(event);
   switch (event.event) {
     // A window that is minimised or unmapped (hidden, or on another desktop under some
     // window managers) is out of the player's sight, as an app in the background is.

@@ -11,6 +11,11 @@
 // uses none of them, is shown; a sound started before then is not heard. Minimising or
 // hiding the window, or the system sending the app to the background, pauses the game
 // and saves the store; coming back resumes it.
+//
+// A desktop window also: toggles fullscreen on F11 and Alt+Enter (keys the game never
+// sees); tells the game when it loses the focus, which pauses play without storing
+// anything; keeps its size and place (WindowMemory); and shows the app's icon once the
+// pictures are painted.
 
 #include <atomic>
 #include <memory>
@@ -28,6 +33,7 @@
 #include "engine/sdl/SdlInput.hpp"
 #include "engine/sdl/SdlRenderer.hpp"
 #include "engine/sdl/SdlWindow.hpp"
+#include "engine/sdl/WindowMemory.hpp"
 #include "scenes/GameAssets.hpp"
 
 union SDL_Event;
@@ -73,6 +79,9 @@ class WindowGame {
   bool ShouldQuit() const;
   void ReadEvents();
   void HandleWindowEvent(const SDL_WindowEvent& event);
+  void HandleDesktopWindowEvent(const SDL_WindowEvent& event);
+  bool TakeFullscreenKey(const SDL_Event& event);
+  void SetIcon();
   std::optional<int> RunFrame(double step);
   bool Present();
   void MakeAssets();
@@ -106,6 +115,7 @@ class WindowGame {
   engine::RepaintCheck repaint_;
   std::mutex frameLock_;
   engine::BackgroundWatch watch_;
+  engine::WindowMemory windowMemory_;
   std::atomic<bool> background_{false};
   bool closed_ = false;
   bool presented_ = false;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "app/FontLookupAhead.hpp"
@@ -13,10 +14,21 @@
 #include "engine/sdl/QuitSignals.hpp"
 #include "engine/sdl/SdlAudioOutput.hpp"
 #include "engine/sdl/VideoStart.hpp"
+#include "engine/sdl/WindowMemory.hpp"
 
 namespace app {
 
 namespace {
+
+// The window manager and the desktop entry (StartupWMClass) know the game as "twofold":
+// X11's WM_CLASS and Wayland's app id, which SDL reads from the environment when it
+// starts its video. A player's own setting of them stays.
+void NameTheWindowsClass() {
+  constexpr const char* kWindowClass = "twofold";
+  setenv("SDL_VIDEO_X11_WMCLASS", kWindowClass, 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", kWindowClass, 0);
+  SDL_SetHint(SDL_HINT_APP_NAME, "Twofold");  // what sound and screensaver lists show
+}
 
 void SetHints() {
   // The device back button reaches the game as a key instead of closing the app.
@@ -43,6 +55,16 @@ int RunLoop(WindowGame& game, StartupTrace& trace) {
   return game.Finish();
 }
 
+// Where the player left the window, when that still fits the displays; --fullscreen wins.
+engine::WindowSettings DesktopWindowSettings(const WindowOptions& options) {
+  engine::WindowSettings settings;
+  const engine::WindowMemory memory(options.dataDir);
+  engine::WindowPlace place = engine::ChooseWindowPlace(memory.Read(), engine::SdlWindow::Displays());
+  if (options.fullscreen) place.fullscreen = true;
+  settings.place = place;
+  return settings;
+}
+
 int RunGame(const WindowOptions& options, engine::SdlWindow& window, StartupTrace& trace) {
   int status = 0;
   {
@@ -58,6 +80,7 @@ int RunGame(const WindowOptions& options, engine::SdlWindow& window, StartupTrac
 int RunWindow(const WindowOptions& options) {
   StartupTrace& trace = options.trace != nullptr ? *options.trace : StartupTrace::Off();
   FontLookupAhead fontLibrary;
+  if (options.desktop) NameTheWindowsClass();
   SetHints();
   const engine::VideoStart video = engine::StartVideo();
   trace.Phase("video");
@@ -71,7 +94,9 @@ int RunWindow(const WindowOptions& options) {
   const engine::QuitSignals signals;
   engine::Application::SetUrlOpener(&engine::OpenUrlWithXdgOpen, nullptr);
   int status = kExitNoWindow;
-  if (std::unique_ptr<engine::SdlWindow> window = engine::SdlWindow::Open({})) {
+  const engine::WindowSettings settings =
+      options.desktop ? DesktopWindowSettings(options) : engine::WindowSettings{};
+  if (std::unique_ptr<engine::SdlWindow> window = engine::SdlWindow::Open(settings)) {
     trace.Phase("window and renderer");
     fontLibrary.Wait();
     trace.Phase("font library");

@@ -11,6 +11,9 @@
 //
 // Closing the window, SIGINT and SIGTERM quit the normal way: the game hears it quit, the store is saved, and
 // RunWindow returns 0.
+//
+// The window is the desktop's: it tells the window manager it is "twofold" (the class
+// the desktop entry names) and opens where the player left it (WindowPlace.hpp).
 
 #include <cstdint>
 #include <filesystem>
@@ -33,6 +36,11 @@ struct WindowOptions {
   // The window's hidden and shown events are a page's visibility: answered as SDL
   // sends them, since a hidden page runs no further frame to read them in.
   bool visibilityInWatch = false;
+  // The desktop's conventions (docs/desktop.md): F11 and Alt+Enter toggle fullscreen,
+  // losing the focus in play pauses, the window sets its icon and keeps its size and
+  // place in `dataDir`. A browser page (false) leaves all of that to the browser.
+  bool desktop = true;
+  bool fullscreen = false;  // opens fullscreen, whatever was remembered
   // May be empty; autoplay uses it. A status it returns ends the game the normal way
   // (the store is saved) and RunWindow returns that status.
   std::function<std::optional<int>(engine::World&)> beforeFrame;

@@ -16,12 +16,12 @@
 #include "app/ScriptDriver.hpp"
 #include "app/StartupTrace.hpp"
 #include "app/WindowAlert.hpp"
+#include "app/WindowDataFolder.hpp"
 #include "app/WindowHost.hpp"
 #include "engine/core/Entropy.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/headless/HeadlessHost.hpp"
 #include "engine/sdl/OffscreenRender.hpp"
-#include "engine/store/DataFolder.hpp"
 #include "scenes/AboutText.hpp"
 #include "scenes/AdsSetup.hpp"
 #include "scenes/GameAssets.hpp"
@@ -41,11 +41,6 @@ namespace {
 
 using app::ScriptOptions;
 using app::WindowOptions;
-
-// The window plays on the player's progress unless told otherwise.
-std::filesystem::path WindowDataFolder(const app::Options& options) {
-  return options.dataDir.empty() ? engine::DefaultDataFolder() : std::filesystem::path(options.dataDir);
-}
 
 int RefuseFolderInUse(const app::DataFolderClaim& claim) {
   std::fprintf(stderr, "twofold: %s\n", claim.refusal.c_str());
@@ -102,7 +97,8 @@ int RunHeadlessScript(const app::Options& options) {
 int RunInWindow(const app::Options& options, app::StartupTrace& trace) {
   WindowOptions window;
   window.trace = &trace;
-  window.dataDir = WindowDataFolder(options);
+  // The window plays on the player's progress unless told otherwise.
+  window.dataDir = app::FindWindowDataFolder(options.dataDir);
   const app::DataFolderClaim claim = app::ClaimDataFolder(window.dataDir);
   if (!claim.MayRun()) {
     const int refused = RefuseFolderInUse(claim);  // standard error first: the box waits for the player
@@ -115,6 +111,7 @@ int RunInWindow(const app::Options& options, app::StartupTrace& trace) {
   // Drawn here rather than by the window, so that the autoplay's report names it.
   window.seed = engine::SeedOrEntropy(options.seed);
   window.frames = options.frames;
+  window.fullscreen = options.fullscreen;
   window.ads = app::WindowAdsServed(options, std::getenv("TWOFOLD_ADS"));
   if (options.autoplay) window.beforeFrame = app::WatchableAutoplay(*window.seed);
   return app::RunWindow(window);
@@ -138,6 +135,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options.verbose) engine::Log::SetMinLevel(engine::LogLevel::Debug);
+  // A desktop has no store to rate the game in.
+  WebPages::rateOnProjectPage = true;
   WebPages::ReadEnvironment();
   AdSettings::ReadEnvironment();
   if (!options.headless) {

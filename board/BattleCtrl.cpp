@@ -457,6 +457,13 @@ void BattleCtrl::OnApplicationPause(bool paused) {
   if (IsBoardMoving()) OnClickPause();
 }
 
+// A player who turns to another window is not watching the board: it stops under the
+// pause dialog, as when they press pause, and waits for them. Nothing is stored: the app
+// is still running in sight.
+void BattleCtrl::OnApplicationFocus(bool focused) {
+  if (!focused && IsBoardMoving()) OnClickPause();
+}
+
 int BattleCtrl::HighestOnBoard() const {
   int highest = 0;
   for (const auto& row : board) {

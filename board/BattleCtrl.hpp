@@ -211,6 +211,7 @@ class BattleCtrl : public engine::Cloneable<BattleCtrl> {
   void Update() override;
   void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
+  void OnApplicationFocus(bool focused) override;
   void OnApplicationQuit() override;
 
  private:

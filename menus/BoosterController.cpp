@@ -106,7 +106,7 @@ engine::Routine BoosterController::FadeTxt() {
 }
 
 // The same store page as the rate request.
-void BoosterController::RateUs() { engine::Application::OpenURL(WebPages::storePage); }
+void BoosterController::RateUs() { engine::Application::OpenURL(WebPages::RatePage()); }
 
 void BoosterController::Privacy() { engine::Application::OpenURL(WebPages::privacyPolicy); }
 

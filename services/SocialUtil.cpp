@@ -8,7 +8,7 @@
 using engine::Prefs;
 
 void SocialUtil::Rate() {
-  engine::Application::OpenURL(WebPages::storePage);
+  engine::Application::OpenURL(WebPages::RatePage());
   Prefs::SetInt(KeyRated, 1);
 }
 

@@ -21,5 +21,6 @@ void ReadSetting(const char* variable, std::string& page) {
 
 void WebPages::ReadEnvironment() {
   ReadSetting("TWOFOLD_STORE_PAGE", storePage);
+  ReadSetting("TWOFOLD_PROJECT_PAGE", projectPage);
   ReadSetting("TWOFOLD_PRIVACY_PAGE", privacyPolicy);
 }

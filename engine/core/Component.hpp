@@ -12,6 +12,9 @@
 //   OnDestroy  when the object is destroyed, if the component was ever woken.
 //   OnApplicationPause(bool) / OnApplicationQuit  app going to / back from the
 //              background and quitting; sent to every component of an active object.
+//   OnApplicationFocus(bool)  the app's window lost (false) or regained (true) the
+//              keyboard focus while staying in sight (a desktop window behind another);
+//              sent like OnApplicationPause.
 //
 // The base versions do nothing: overrides never need to call them, and an Update must
 // not (the base Update marks the component as one whose Update the frame can skip).
@@ -70,6 +73,7 @@ class Component {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationFocus(bool /*focused*/) {}
   virtual void OnApplicationQuit() {}
 
  private:

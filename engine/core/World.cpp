@@ -514,6 +514,12 @@ void World::SendApplicationPause(bool paused) {
   for (FrameSystem* system : systems_) system->OnApplicationPause(paused);
 }
 
+void World::SendApplicationFocus(bool focused) {
+  MakeCurrent();
+  auto send = [focused](Component& component) { component.OnApplicationFocus(focused); };
+  for (std::size_t i = 0; i < roots_.size(); ++i) ForEachLiveComponent(*roots_[i], send);
+}
+
 void World::SendApplicationQuit() {
   MakeCurrent();
   auto send = [](Component& component) { component.OnApplicationQuit(); };

@@ -123,8 +123,10 @@ class World {
   void AddFrameSystem(FrameSystem& system);
   void RemoveFrameSystem(FrameSystem& system);
 
-  // --- app lifecycle, sent by the host; components first, then frame systems
+  // --- app lifecycle, sent by the host; components first, then frame systems (the
+  // focus to components only: no engine system cares)
   void SendApplicationPause(bool paused);
+  void SendApplicationFocus(bool focused);
   void SendApplicationQuit();
 
   TimeState& time() { return time_; }

@@ -153,6 +153,10 @@ void HeadlessHost::ComeToForeground() {
   ads_.SetAppState(adnet::AppState::Foreground);
 }
 
+void HeadlessHost::LoseFocus() { world_.SendApplicationFocus(false); }
+
+void HeadlessHost::GainFocus() { world_.SendApplicationFocus(true); }
+
 void HeadlessHost::Quit() {
   world_.SendApplicationQuit();
   store_->Flush();

@@ -116,6 +116,9 @@ class HeadlessHost {
   // --- app lifecycle
   void GoToBackground();
   void ComeToForeground();
+  // The window behind another and back: the game hears it, nothing is written.
+  void LoseFocus();
+  void GainFocus();
   void Quit();
 
  private:

@@ -6,11 +6,19 @@
 // one (also when asked for with SDL_RENDER_DRIVER=software) is told to present its
 // picture itself rather than through a GL context.
 // SDL's video must be started before Open and stopped after the window goes.
+//
+// On the desktop the window may open at a remembered place (WindowPlace.hpp), fullscreen
+// or not; fullscreen is the desktop's kind, the display's own mode kept, so turning it
+// on and off is quick and changes nothing else on the screen.
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/sdl/SdlInput.hpp"
+#include "engine/sdl/WindowIcon.hpp"
+#include "engine/sdl/WindowPlace.hpp"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -21,6 +29,9 @@ struct WindowSettings {
   std::string title = "Twofold";
   int width = 540;  // shrunk, keeping the shape, to fit a smaller display
   int height = 960;
+  // Where it opens instead of centred at the size above; the host has checked it
+  // against the displays.
+  std::optional<WindowPlace> place;
 };
 
 class SdlWindow {
@@ -41,13 +52,27 @@ class SdlWindow {
   // Window and output sizes now, and the game area inside the output.
   OutputGeometry Geometry() const;
 
+  // The connected displays' usable areas, the first display first. Video must be started.
+  static std::vector<DisplaySpace> Displays();
+
+  bool fullscreen() const;
+  void ToggleFullscreen();
+  // The windowed size and place (kept while fullscreen) and whether it is fullscreen.
+  WindowPlace Place() const;
+  // The window moved or was resized: a windowed size and place worth keeping.
+  void NoteMovedOrResized();
+  // False (logged) when SDL could not take the picture.
+  bool SetIcon(const IconPixels& icon);
+
  private:
   SdlWindow(SDL_Window* window, SDL_Renderer* renderer);
+  ScreenRect FramePlace() const;
 
   SDL_Window* window_;
   SDL_Renderer* renderer_;
   std::string rendererName_;
   bool vsync_ = false;
+  ScreenRect windowed_;
 };
 
 }  // namespace engine

@@ -14,7 +14,7 @@ TWOFOLD_PLAY_PACKAGES=(
 # pictures compared and the format check.
 TWOFOLD_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool imagemagick x11-utils openbox
   clang-format
 )
 TWOFOLD_PACKAGES=("${TWOFOLD_PLAY_PACKAGES[@]}" "${TWOFOLD_TEST_PACKAGES[@]}")

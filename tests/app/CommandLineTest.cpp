@@ -49,6 +49,14 @@ TEST(CommandLineTest, OptionsAreReadAndMistakesNamed) {
       // Only the window has a start to trace.
       {{"--headless", "--trace-startup"}, false, nullptr},
       {{"--games", "3", "--trace-startup"}, false, nullptr},
+      {{"--fullscreen", "--autoplay"},
+       true,
+       [](const app::Options& o) { return o.fullscreen && o.autoplay && !o.headless; }},
+      {{}, true, [](const app::Options& o) { return !o.fullscreen; }},
+      // Fullscreen is the window's.
+      {{"--headless", "--fullscreen"}, false, nullptr},
+      {{"--script", "-", "--fullscreen"}, false, nullptr},
+      {{"--fullscreen=yes"}, false, nullptr},
       {{"--headless", "--script", "-"},
        true,
        [](const app::Options& o) { return o.headless && o.script == "-"; }},
@@ -222,9 +230,9 @@ TEST(CommandLineTest, TheUsageListsEveryExitStatus) {
 
 TEST(CommandLineTest, TheUsageNamesEveryOption) {
   const std::string usage = app::UsageText();
-  for (const char* option :
-       {"--help", "--version", "--headless", "--script", "--autoplay", "--games", "--chaos", "--frames",
-        "--data-dir", "--seed", "--screen", "--ads", "--no-ads", "--verbose", "--trace-startup"})
+  for (const char* option : {"--help", "--version", "--headless", "--script", "--autoplay", "--games",
+                             "--chaos", "--frames", "--data-dir", "--seed", "--screen", "--ads", "--no-ads",
+                             "--verbose", "--trace-startup", "--fullscreen"})
     EXPECT_NE(usage.find(std::string("  ") + option + " "), std::string::npos) << option;
 }
 

@@ -190,10 +190,15 @@ TEST(BoosterControllerTest, TheLinksOpenTheirSettablePages) {
   WebPages::storePage = "https://example.org/store";
   s.boosters->RateUs();
   WebPages::storePage = formerStore;
+  // The desktop program rates on the project's page.
+  WebPages::rateOnProjectPage = true;
+  s.boosters->RateUs();
+  WebPages::rateOnProjectPage = false;
 
   EXPECT_EQ(s.host.openedUrls(),
             (std::vector<std::string>{"https://play.google.com/store/apps/details?id=game.twofold",
-                                      "https://twofold.game/privacy", "https://example.org/store"}));
+                                      "https://twofold.game/privacy", "https://example.org/store",
+                                      "https://github.com/twofold/twofold"}));
 }
 
 TEST(BoosterControllerTest, TheClickSoundObeysTheEffectSwitch) {

@@ -49,6 +49,7 @@ std::vector<std::string>& Heard() {
 class LifecycleProbe : public engine::Cloneable<LifecycleProbe> {
  protected:
   void OnApplicationPause(bool paused) override { Heard().push_back(paused ? "pause" : "resume"); }
+  void OnApplicationFocus(bool focused) override { Heard().push_back(focused ? "focus" : "no focus"); }
   void OnApplicationQuit() override { Heard().push_back("quit"); }
 };
 
@@ -237,6 +238,7 @@ TEST_F(WindowHostTest, TheTraceTellsThePhasesOfTheStartAndTheWayOutInOrder) {
       "startup: font digits",
       "startup: sounds made",
       "startup: sounds loaded",
+      "startup: window icon",
       "startup: battle frame: step",
       "startup: battle frame: drawing",
       "startup: battle frame: presenting",
@@ -334,6 +336,68 @@ TEST_F(WindowHostTest, GoingToTheBackgroundPausesAndSavesAndComingBackResumes) {
     EXPECT_EQ(Heard(), (std::vector<std::string>{"pause", "resume", "quit"})) << c.name;
     EXPECT_TRUE(savedWhenPaused) << c.name;
   }
+}
+
+// Behind another window the game is told, and pauses itself; nothing is written for it,
+// as it is for the background.
+TEST_F(WindowHostTest, LosingTheFocusTellsTheGameAndWritesNothing) {
+  bool writtenWhenBlurred = true;
+  Run(8, [&](engine::World&, int frame) {
+    if (frame == 2) {
+      engine::Prefs::SetInt("WindowTestMark", 1);
+      PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    }
+    if (frame == 3) {
+      writtenWhenBlurred = FileText(prefs()).find("WindowTestMark") != std::string::npos;
+      PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    }
+  });
+  EXPECT_EQ(Heard(), (std::vector<std::string>{"no focus", "focus", "quit"}));
+  EXPECT_FALSE(writtenWhenBlurred);
+}
+
+void PushKey(Uint32 type, SDL_Keycode key, Uint16 mod) {
+  SDL_Event event{};
+  event.type = type;
+  event.key.keysym.sym = key;
+  event.key.keysym.mod = mod;
+  event.key.windowID = SDL_GetWindowID(TheWindow());
+  SDL_PushEvent(&event);
+}
+
+bool WindowIsFullscreen() { return (SDL_GetWindowFlags(TheWindow()) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+// F11 and Alt+Enter toggle fullscreen; Enter alone is the game's. The window keeps its
+// size, place and fullscreen in window.json, beside the store, and opens there again.
+TEST_F(WindowHostTest, TheFullscreenKeysToggleAndTheWindowOpensWhereItWasLeft) {
+  std::vector<bool> fullscreen;
+  Run(10, [&](engine::World&, int frame) {
+    fullscreen.push_back(WindowIsFullscreen());
+    if (frame == 2) PushKey(SDL_KEYDOWN, SDLK_F11, KMOD_NONE);
+    if (frame == 3) PushKey(SDL_KEYUP, SDLK_F11, KMOD_NONE);
+    if (frame == 4) PushKey(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT);
+    if (frame == 5) PushKey(SDL_KEYDOWN, SDLK_RETURN, KMOD_NONE);
+    if (frame == 6) PushKey(SDL_KEYDOWN, SDLK_KP_ENTER, KMOD_RALT);
+  });
+  EXPECT_EQ(fullscreen, (std::vector<bool>{false, false, true, true, false, false, true, true, true, true}));
+  const std::string kept = FileText(folder_ / "window.json");
+  EXPECT_NE(kept.find("\"fullscreen\": true"), std::string::npos) << kept;
+  EXPECT_EQ(FileText(prefs()).find("window"), std::string::npos) << "the game's preferences never hear of it";
+
+  std::ofstream(folder_ / "window.json")
+      << R"({"x": 40, "y": 30, "width": 300, "height": 500, "fullscreen": false})";
+  framesSeen_ = 0;
+  SDL_Point position{}, size{};
+  Run(2, [&](engine::World&, int) {
+    SDL_GetWindowPosition(TheWindow(), &position.x, &position.y);
+    SDL_GetWindowSize(TheWindow(), &size.x, &size.y);
+    fullscreen.push_back(WindowIsFullscreen());
+  });
+  EXPECT_EQ(size.x, 300);
+  EXPECT_EQ(size.y, 500);
+  EXPECT_EQ(position.x, 40);
+  EXPECT_EQ(position.y, 30);
+  EXPECT_FALSE(fullscreen.back());
 }
 
 TEST_F(WindowHostTest, AClickInTheWindowPressesTheButtonUnderIt) {

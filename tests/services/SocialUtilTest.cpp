@@ -57,6 +57,24 @@ TEST(SocialUtilTest, RateUsesTheConfiguredAddressAndStoresTheFlagEvenIfThePageCa
   }
 }
 
+// A desktop has no store: there rating opens the project's page, which is a setting too.
+TEST(SocialUtilTest, OnTheDesktopRatingOpensTheProjectPage) {
+  struct Case {
+    bool onProjectPage;
+    const std::string& expected;
+  };
+  const Case cases[] = {{false, WebPages::storePage}, {true, WebPages::projectPage}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.onProjectPage ? "desktop" : "phone");
+    engine::HeadlessHost host;
+    WebPages::rateOnProjectPage = c.onProjectPage;
+    SocialUtil::Rate();
+    WebPages::rateOnProjectPage = false;
+    EXPECT_EQ(host.openedUrls(), std::vector<std::string>{c.expected});
+  }
+  EXPECT_EQ(WebPages::projectPage, "https://github.com/twofold/twofold");
+}
+
 TEST(SocialUtilTest, RatedAndNeverRateHoldOnlyForAStoredOne) {
   struct Case {
     std::optional<std::int32_t> stored;
