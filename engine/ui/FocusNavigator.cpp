@@ -147,15 +147,20 @@ void FocusNavigator::Step(World& world) {
                    input.actionCount(InputAction::FocusPrevious);
   const bool confirm = input.actionDown(InputAction::Confirm);
   const bool anyKey = forward > 0 || back > 0 || confirm;
-  if (groupChanged || anyKey || (keysInUse_ && focused() == nullptr)) {
+  // A dialog opens with nothing focused: a key still pressed from play (Space, shooting)
+  // never presses one of its buttons by chance; the continue offer's first one spends coins.
+  if (groupChanged) {
+    keysInUse_ = false;
+    Focus(nullptr);
+  }
+  if (anyKey || (keysInUse_ && focused() == nullptr)) {
     CollectButtons(*group);
-    if (groupChanged) Focus(nullptr);
-    const bool wasInUse = keysInUse_;
+    const bool wasInUse = keysInUse_ && focused() != nullptr;
     keysInUse_ = keysInUse_ || anyKey;
     Button* pressed = nullptr;
     if (forward != back) {
       Move(forward - back);
-    } else if (confirm && wasInUse && focused() != nullptr) {
+    } else if (confirm && wasInUse) {
       pressed = focused();
     }
     if (keysInUse_ && focused() == nullptr && !buttons_.empty()) Focus(buttons_.front());

@@ -8,8 +8,8 @@
 //
 // The focus shows only to a player who uses the keys: the first move focuses the first
 // button (a step back, the last one), Confirm with nothing focused focuses the first
-// button too, and a pointer press hides it again. A dialog shown to such a player starts
-// with its first button focused. The ring is one object the screen makes (SetRing),
+// button too, and a pointer press hides it again. A dialog shown opens with nothing
+// focused, whatever was used before. The ring is one object the screen makes (SetRing),
 // kept directly under a canvas that draws over the dialogs: each frame it is laid over
 // the focused button's rectangle, grown by a margin, or hidden when nothing is focused.
 //
