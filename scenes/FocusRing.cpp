@@ -17,10 +17,10 @@ using engine::Vec2;
 constexpr int kRingCanvasOrder = 100;
 // Canvas units around the button's rectangle, and the two bands of the ring: a dark one
 // that reads on a light theme's box, a gold one inside it that reads on a dark theme's.
-constexpr float kMargin = 14;
-constexpr float kOuterWidth = 12;
+constexpr float kMargin = 16;
+constexpr float kOuterWidth = 16;
 constexpr float kInnerInset = 3;
-constexpr float kInnerWidth = 6;
+constexpr float kInnerWidth = 9;
 constexpr engine::Color kRingDark{0.05f, 0.05f, 0.08f, 1};
 
 enum class Side { Left, Right, Bottom, Top };
