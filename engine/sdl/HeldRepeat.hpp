@@ -1,6 +1,8 @@
 #pragma once
 // One step when a direction is pushed, then, while it stays held, another after a
 // first delay and one every interval after that: the pace of a held D-pad or stick.
+// A frame brings one step at most: after a long frame (the machine stalled) the aim
+// moves on by one column, not by all the steps the stall would have held.
 
 namespace engine {
 
@@ -16,16 +18,14 @@ class HeldRepeat {
     nextStepAt_ = kFirstDelay;
   }
   void Release() { held_ = false; }
-  // The repeated steps that fall due as the direction stays held `seconds` longer.
-  int Advance(double seconds) {
-    if (!held_) return 0;
+  // Whether a repeated step falls due as the direction stays held `seconds` longer.
+  bool Advance(double seconds) {
+    if (!held_) return false;
     heldFor_ += seconds;
-    int steps = 0;
-    while (heldFor_ >= nextStepAt_) {
-      ++steps;
-      nextStepAt_ += kInterval;
-    }
-    return steps;
+    if (heldFor_ < nextStepAt_) return false;
+    nextStepAt_ += kInterval;
+    if (nextStepAt_ <= heldFor_) nextStepAt_ = heldFor_ + kInterval;  // fell behind: start the pace again
+    return true;
   }
 
  private:

@@ -83,8 +83,7 @@ void SdlControllers::Step(Direction direction) { input_.QueueAction(kDirectionAc
 
 void SdlControllers::Advance(double seconds) {
   for (int direction = 0; direction < kDirectionCount; ++direction) {
-    const int steps = directions_[direction].repeat.Advance(seconds);
-    for (int i = 0; i < steps; ++i) Step(static_cast<Direction>(direction));
+    if (directions_[direction].repeat.Advance(seconds)) Step(static_cast<Direction>(direction));
   }
 }
 

@@ -3,7 +3,7 @@
 // the D-pad or the left stick moves (left, right; up and down move a dialog's focus),
 // A shoots or presses (Confirm), Start pauses, B is the back key.
 //
-// A push is one step; held, it repeats after a delay (HeldRepeat), counted by Advance
+// A push is one step; held, it repeats after a delay (HeldRepeat), paced by Advance
 // from the host's frame time. The stick is pushed past a dead zone and counts as let go
 // only well inside it again, so a stick resting near the edge does not chatter. The
 // D-pad and the stick of every controller feed one direction: it is held while any of

@@ -191,6 +191,24 @@ TEST(SdlKeysAndControllersTest, AHeldDirectionRepeatsAfterADelay) {
   }
 }
 
+// A stalled frame is one step, and the pace starts again from it.
+TEST(SdlKeysAndControllersTest, ALongFrameBringsOneRepeatedStep) {
+  engine::InputState state;
+  engine::SdlInput input(state);
+  input.Handle(PadButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT));
+  state.BeginFrame();
+  ASSERT_EQ(state.actionCount(InputAction::Left), 1);
+  input.Advance(3.0);
+  state.BeginFrame();
+  EXPECT_EQ(state.actionCount(InputAction::Left), 1);
+  input.Advance(0.125);  // within the interval after the stall
+  state.BeginFrame();
+  EXPECT_EQ(state.actionCount(InputAction::Left), 0);
+  input.Advance(0.0625);
+  state.BeginFrame();
+  EXPECT_EQ(state.actionCount(InputAction::Left), 1);
+}
+
 // No controller is really there: SDL reports none, and an event about a device that
 // does not exist opens nothing and upsets nothing.
 TEST(SdlKeysAndControllersTest, AReportedDeviceThatIsNotThereOpensNothing) {
