@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/adnet/AdTypes.hpp"
+#include "engine/core/InputAction.hpp"
 
 namespace app {
 
@@ -33,7 +34,7 @@ enum class ScriptVerb {
   Tap,
   Cancel,
   Click,
-  KeyBack,
+  Key,
   Background,
   Foreground,
   Quit,
@@ -90,6 +91,8 @@ struct ScriptCommand {
   adnet::Format adFormat = adnet::Format::Rewarded;  // ads fill, ads fail-show
   AdRewardWhen adReward = AdRewardWhen::BeforeClose;
   std::uint64_t seed = 0;
+  bool backKey = false;                                       // key: the back key, not an action
+  engine::InputAction action = engine::InputAction::Confirm;  // key
   std::string name;  // click: object; pref, pref-text: key; screenshot: file
   std::string text;  // pref-text
   ScriptCondition condition;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <limits>
+#include <string_view>
 
 #include "app/ScriptCondition.hpp"
 #include "app/ScriptExcerpt.hpp"
@@ -134,8 +135,37 @@ std::string ReadName(const Arguments& a, ScriptCommand& c) {
   return {};
 }
 
-std::string ReadKey(const Arguments& a, ScriptCommand&) {
-  return a.words[0] == "back" ? std::string() : "the only key is 'back', not " + QuotedExcerpt(a.words[0]);
+struct KeyName {
+  std::string_view name;
+  engine::InputAction action;
+};
+
+// What a key of the keyboard, or a controller's button, means to the game; `back` is
+// the back key of its own.
+constexpr std::array<KeyName, 9> kKeyNames{{
+    {"left", engine::InputAction::Left},
+    {"right", engine::InputAction::Right},
+    {"up", engine::InputAction::Up},
+    {"down", engine::InputAction::FocusNext},
+    {"shoot", engine::InputAction::Confirm},
+    {"enter", engine::InputAction::Confirm},
+    {"pause", engine::InputAction::Pause},
+    {"tab", engine::InputAction::FocusNext},
+    {"shift-tab", engine::InputAction::FocusPrevious},
+}};
+
+std::string ReadKey(const Arguments& a, ScriptCommand& c) {
+  if (a.words[0] == "back") {
+    c.backKey = true;
+    return {};
+  }
+  for (const KeyName& key : kKeyNames) {
+    if (a.words[0] != key.name) continue;
+    c.action = key.action;
+    return {};
+  }
+  return "the key is back, left, right, up, down, shoot, enter, pause, tab or shift-tab, not " +
+         QuotedExcerpt(a.words[0]);
 }
 
 std::string ReadPlace(const Arguments& a, ScriptCommand& c) {
@@ -242,7 +272,7 @@ constexpr std::array<VerbRule, 27> kRules{{
     {"tap", ScriptVerb::Tap, "tap X Y", 2, 2, ReadPoint},
     {"cancel", ScriptVerb::Cancel, "cancel", 0, 0, nullptr},
     {"click", ScriptVerb::Click, "click NAME", 1, 1, ReadName},
-    {"key", ScriptVerb::KeyBack, "key back", 1, 1, ReadKey},
+    {"key", ScriptVerb::Key, "key NAME", 1, 1, ReadKey},
     {"background", ScriptVerb::Background, "background", 0, 0, nullptr},
     {"foreground", ScriptVerb::Foreground, "foreground", 0, 0, nullptr},
     {"quit", ScriptVerb::Quit, "quit", 0, 0, nullptr},

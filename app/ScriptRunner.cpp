@@ -119,7 +119,13 @@ StepResult ScriptRunner::Run(const ScriptCommand& c) {
     case ScriptVerb::Tap: return Pointer(c);
     case ScriptVerb::Cancel: host_.PointerCancel(); return Next();
     case ScriptVerb::Click: return Click(c.name);
-    case ScriptVerb::KeyBack: host_.BackKey(); return Next();
+    case ScriptVerb::Key:
+      if (c.backKey) {
+        host_.BackKey();
+      } else {
+        host_.Action(c.action);
+      }
+      return Next();
     case ScriptVerb::Background: host_.GoToBackground(); return Next();
     case ScriptVerb::Foreground: host_.ComeToForeground(); return Next();
     case ScriptVerb::Quit: host_.Quit(); return End();

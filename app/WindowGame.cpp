@@ -55,6 +55,8 @@ WindowGame::WindowGame(const WindowOptions& options, engine::SdlWindow& window)
              {.windowVisibility = options.visibilityInWatch}),
       windowMemory_(options.desktop ? options.dataDir : std::filesystem::path()) {
   engine::Application::ClearQuitRequest();
+  // Without it the game plays by pointer and keyboard only.
+  engine::SdlControllers::StartSubsystem();
   host_.world().screen().dpi = window.dpi();
   ServeWindowAds(host_.ads(), options.ads);
   RegisterScreens(host_.world(), *assets_);
@@ -271,6 +273,7 @@ std::optional<int> WindowGame::RunFrame(double step) {
   if (options_.beforeFrame) {
     if (const std::optional<int> stop = options_.beforeFrame(host_.world())) return stop;
   }
+  input_.Advance(step);
   host_.SetStep(static_cast<float>(step));
   host_.Frame();
   return std::nullopt;

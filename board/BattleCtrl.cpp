@@ -17,6 +17,7 @@
 #include "engine/store/Prefs.hpp"
 #include "engine/tween/Shortcuts.hpp"
 #include "engine/tween/Tweens.hpp"
+#include "engine/ui/Button.hpp"
 #include "menus/BoosterController.hpp"
 #include "menus/CoinReward.hpp"
 #include "menus/LevelManager.hpp"
@@ -57,6 +58,7 @@ void BattleCtrl::RemapReferences(const engine::CloneMap& map) {
   map.Remap(nextBlockP);
   map.Remap(nextCtxt);
   map.Remap(pauseBtn);
+  map.Remap(pauseButton);
   map.Remap(gameOverPanel);
   map.Remap(comboTransform);
   map.Remap(blockCombo);
@@ -130,19 +132,24 @@ void BattleCtrl::RunFrame() {
   if (Prefs::GetInt("NEXTB", 0) == 1 && blankBlock != nullptr) blankBlock->SetActive(false);
   HoldPromptUnderBoosters();
   HandleBackKey();
+  HandlePauseKey();
   // The system took the finger away: the drag is over without a lift (no up comes, so
   // no shot), and the bullet no longer follows the pointer, whatever the state.
   if (engine::Input::GetPointerCancelled()) isMouseDown = false;
   if (HandleGameOverTest()) return;
   if (curGameState == GameSate::Pause || curGameState == GameSate::GameOver) return;
   const bool pressed = engine::Input::GetMouseButtonDown();
-  if (curGameState == GameSate::WaittingStart && !(pressed && !ActionUtil::IsPointerOverUIObject())) return;
-  if (pressed) ++isPlay;
+  const bool keyPressed = PlayKeyPressed();
+  if (curGameState == GameSate::WaittingStart && !(pressed && !ActionUtil::IsPointerOverUIObject()) &&
+      !keyPressed)
+    return;
+  if (pressed || keyPressed) ++isPlay;
   if (curGameState == GameSate::WaittingStart) {
     ToWaittingInputMode();
     return;
   }
   Aim();
+  AimByKeys();
   if (isPlayingMoveUpAnim) {
     MoveBoardUp();
     return;
@@ -203,6 +210,7 @@ bool BattleCtrl::PointerInAimingBand() const {
 }
 
 int BattleCtrl::AimedColumn() const {
+  if (keyAiming_ && CanKeyAim()) return BulletColumn();
   if (!isMouseDown || !CanAim() || !PointerInAimingBand()) return InvalidCol;
   return GetColByTouchPos();
 }
@@ -219,6 +227,7 @@ void BattleCtrl::Aim() {
   if (!CanAim() || !PointerInAimingBand()) return;
   if (PressStillOn() || isMouseDown) {
     isMouseDown = true;
+    keyAiming_ = false;
     UpdateBulletPos(GetColByTouchPos());
   }
   if (engine::Input::GetMouseButtonUp()) {
@@ -243,8 +252,9 @@ void BattleCtrl::HandleRemovalMode() {
   MyScriptsAccess::ClearUpgrade();
 }
 
-int BattleCtrl::GetColByTouchPos() const {
-  const float x = PointerWorld().x;
+int BattleCtrl::GetColByTouchPos() const { return ColumnAtX(PointerWorld().x); }
+
+int BattleCtrl::ColumnAtX(float x) {
   for (int col = 0; col < ColNum; ++col) {
     if (GetBlockX(col) - 1.22f <= x && x < GetBlockX(col) + 1.22f) return col;
   }

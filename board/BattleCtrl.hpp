@@ -3,6 +3,7 @@
 // the speeds, the frame loop (aiming, shooting, sinking and rising, the end of the
 // game, pause), bullets, merges and coins. Its work is split over several files:
 //   BattleCtrl.cpp       first activation, frame loop, board movement, pause, panels
+//   BattleKeys.cpp       aiming, shooting and pausing from the keys and controllers
 //   BattleBoard.cpp      board coordinates and the tile layout
 //   BattleShoot.cpp      bullets, the preview and shots
 //   BattleMerge.cpp      merge resolution, scoring, the milestone banner
@@ -31,8 +32,9 @@
 #include "services/EntityType.hpp"
 
 namespace engine {
+class Button;
 class GameObject;
-}
+}  // namespace engine
 
 class BattleCtrl : public engine::Cloneable<BattleCtrl> {
  public:
@@ -95,6 +97,7 @@ class BattleCtrl : public engine::Cloneable<BattleCtrl> {
   engine::GameObject* nextBlockP = nullptr;
   engine::GameObject* nextCtxt = nullptr;
   engine::GameObject* pauseBtn = nullptr;
+  engine::Button* pauseButton = nullptr;  // the overlay's, which the pause key presses
   engine::GameObject* gameOverPanel = nullptr;
   const engine::GameObject* DefaultblockObj = nullptr;  // template of the preview
   const engine::GameObject* comboObj = nullptr;         // template of the streak effect
@@ -192,8 +195,11 @@ class BattleCtrl : public engine::Cloneable<BattleCtrl> {
   // The row a shot up `col` stops in, -1 for no shot (a release outside the columns, or
   // a column full to the launcher). The shot and the landing guide both ask this.
   int ShotLandingRow(int col) const;
-  // The column a lift of the finger would shoot up now, -1 while the player is not aiming.
+  // The column a lift of the finger, or the shoot key, would shoot up now; -1 while the
+  // player is not aiming.
   int AimedColumn() const;
+  // The column the bullet stands over in the launcher, -1 with no bullet.
+  int BulletColumn() const;
   int GetHighestEmptyRowInCol(int col) const;
   int GetHighestExistRow() const;
   // The object whose height ends the game: the deepest numbered block, or the tile
@@ -240,6 +246,18 @@ class BattleCtrl : public engine::Cloneable<BattleCtrl> {
   void MoveBoardDown();
   void MoveBoardUp();
   int GetColByTouchPos() const;
+  static int ColumnAtX(float x);
+  // keys and controllers (BattleKeys.cpp). A keyboard aim holds the bullet on a column
+  // from its first move until the shot, as a held finger does, and a press of the
+  // pointer takes the aim over.
+  bool keyAiming_ = false;
+  // No dialog takes the keys: they play the battle.
+  static bool KeysPlay();
+  // A move or a shot from the keys this frame: a press, as a tap is.
+  static bool PlayKeyPressed();
+  bool CanKeyAim() const;
+  void AimByKeys();
+  void HandlePauseKey();
   engine::Vec3 PointerWorld() const;
   void UpdateBulletPos(int col);
   void ToWaittingInputMode();

@@ -9,6 +9,7 @@
 #include "engine/render/ParticleEffect.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/FocusGroup.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Slider.hpp"
 #include "menus/BoosterController.hpp"
@@ -28,6 +29,7 @@
 #include "menus/MenuThemeCtrl.hpp"
 #include "menus/MyGameOver.hpp"
 #include "scenes/AboutText.hpp"
+#include "scenes/FocusRing.hpp"
 #include "scenes/SpriteKit.hpp"
 #include "scenes/ThemeShopUi.hpp"
 #include "scenes/UiKit.hpp"
@@ -74,6 +76,7 @@ struct Ui {
   GameObject& Dialog(const char* name) {
     GameObject& dialog = ui_kit::Fill(world, name, *canvas);
     ui_kit::AddImage(dialog, S("Pixel"), kDim, true);  // modal: presses stop here
+    dialog.AddComponent<engine::FocusGroup>();         // and the keys reach its buttons
     return dialog;
   }
   // Where a dialog's box goes: the dim covers the whole screen, the box stays in its middle.
@@ -204,6 +207,7 @@ void BuildOverlay(Ui& ui) {
   const Area pauseArea{74, 1774, 136, 136};
   GameObject& pause = ui_kit::Button(w, "OnClickPause", top, pauseArea, ui.S("RoundButton"), kGrey, "",
                                      [&b] { b.OnClickPause(); });
+  b.pauseButton = pause.GetComponent<engine::Button>();
   ui.Icon(pause, pauseArea, "icon", "PauseSign");
   b.waittingStartTxt =
       &ui.ThemedLabel(menu, board, "waittingStartTxt", {240, 700, 600, 120}, "TAP TO START", 72).gameObject();
@@ -663,6 +667,7 @@ void BuildBattleUi(engine::World& world, const GameAssets& assets, BattleWorld& 
   BuildGameOverRateTheme(ui, menus);
   BuildMilestoneBanner(ui);
   BuildNotice(ui);
+  BuildFocusRing(world);
   menus.themedPanels = {world.FindObject("boostersPanel")->GetComponent<MenuPanelCtrl>(),
                         world.FindObject("levelPanel")->GetComponent<MenuPanelCtrl>(),
                         world.FindObject("aboutPanel")->GetComponent<MenuAboutCtrl>()};

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/Button.hpp"
+#include "engine/ui/FocusGroup.hpp"
 #include "menus/MenuItemThemeCtrl.hpp"
 #include "menus/ThemePreview.hpp"
 #include "scenes/UiKit.hpp"
@@ -143,6 +144,7 @@ MenuThemeCtrl& BuildThemeShop(engine::World& world, const GameAssets& assets, Ga
   Shop shop{world, assets};
   GameObject& dialog = ui_kit::Fill(world, "menuTheme", canvas);
   ui_kit::AddImage(dialog, shop.S("Pixel"), kDim, true);  // modal: presses stop here
+  dialog.AddComponent<engine::FocusGroup>();              // and the keys reach its slots
   auto& menu = dialog.AddComponent<MenuThemeCtrl>();
   GameObject& box =
       ui_kit::Element(world, "themeBox", ui_kit::Stage(world, "stage", dialog), {60, 170, 960, 1580});

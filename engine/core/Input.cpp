@@ -34,6 +34,8 @@ void InputState::BeginFrame() {
     }
   }
   queue_.clear();
+  actions_ = queuedActions_;
+  queuedActions_.fill(0);
 }
 
 bool Input::GetMouseButtonDown() { return World::Current().input().pointerDown(); }
@@ -42,5 +44,7 @@ bool Input::GetPointerCancelled() { return World::Current().input().pointerCance
 bool Input::GetPressCancelled() { return World::Current().input().pressCancelled(); }
 Vec2 Input::mousePosition() { return World::Current().input().pointerPosition(); }
 bool Input::GetBackKeyDown() { return World::Current().input().backKeyDown(); }
+bool Input::GetActionDown(InputAction action) { return World::Current().input().actionDown(action); }
+int Input::GetActionCount(InputAction action) { return World::Current().input().actionCount(action); }
 
 }  // namespace engine

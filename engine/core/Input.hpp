@@ -18,10 +18,14 @@
 //     together, held tells the order: held means a new press came after the cancel
 //   position: the last position reported (screen pixels, origin bottom-left, y up)
 //   back key: the back key (Escape on the desktop, the device back button) was pressed
+//   actions: how many times each action (InputAction.hpp) came in the batch, so two
+//     quick presses of a key between two frames still move the aim two columns
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/InputAction.hpp"
 #include "engine/core/Math.hpp"
 
 namespace engine {
@@ -48,6 +52,7 @@ class InputState {
   // touch at once); the position stays where it was.
   void QueuePointerCancel() { queue_.push_back({EventKind::Cancel, {}, kDefaultPointer}); }
   void QueueBackKey() { queue_.push_back({EventKind::Back, {}, kDefaultPointer}); }
+  void QueueAction(InputAction action) { ++queuedActions_[ActionIndex(action)]; }
   void BeginFrame();
 
   // --- game side
@@ -59,6 +64,8 @@ class InputState {
   bool pressCancelled() const { return cancelled_ && !held_; }
   Vec2 pointerPosition() const { return position_; }
   bool backKeyDown() const { return back_; }
+  int actionCount(InputAction action) const { return actions_[ActionIndex(action)]; }
+  bool actionDown(InputAction action) const { return actionCount(action) > 0; }
 
  private:
   enum class EventKind { Down, Move, Up, Cancel, Back };
@@ -68,6 +75,8 @@ class InputState {
     PointerId pointer;
   };
   std::vector<Event> queue_;
+  std::array<int, kInputActionCount> queuedActions_{};
+  std::array<int, kInputActionCount> actions_{};
   bool down_ = false, up_ = false, held_ = false, cancelled_ = false, back_ = false;
   Vec2 position_;
   PointerId holder_ = kDefaultPointer;  // holds the press, or held it last
@@ -81,6 +90,8 @@ struct Input {
   static bool GetPressCancelled();
   static Vec2 mousePosition();
   static bool GetBackKeyDown();
+  static bool GetActionDown(InputAction action);
+  static int GetActionCount(InputAction action);
 };
 
 }  // namespace engine

@@ -24,6 +24,7 @@ HeadlessHost::HeadlessHost(const HeadlessOptions& options)
       ads_(),
       world_(),
       events_(world_),
+      focus_(world_),
       tweens_(),
       audio_(world_),
       sounds_(world_),
@@ -139,6 +140,11 @@ void HeadlessHost::Tap(Vec2 screen) {
 
 void HeadlessHost::BackKey() {
   world_.input().QueueBackKey();
+  Frame();
+}
+
+void HeadlessHost::Action(InputAction action) {
+  world_.input().QueueAction(action);
   Frame();
 }
 

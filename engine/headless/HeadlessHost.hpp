@@ -40,6 +40,7 @@
 #include "engine/render/DrawList.hpp"
 #include "engine/tween/TweenManager.hpp"
 #include "engine/ui/EventSystem.hpp"
+#include "engine/ui/FocusNavigator.hpp"
 
 namespace engine {
 
@@ -77,6 +78,7 @@ class HeadlessHost {
   TweenManager& tweens() { return tweens_; }
   AudioSystem& audio() { return audio_; }
   EventSystem& events() { return events_; }
+  FocusNavigator& focus() { return focus_; }
   adnet::Network& ads() { return ads_; }
   const RecordingAudioOutput& sounds() const { return sounds_; }
   // The last frame's picture, built at the first read after the frame; empty before the
@@ -112,6 +114,7 @@ class HeadlessHost {
   void PointerCancel();   // the system takes the held pointer away: no release
   void Tap(Vec2 screen);  // down in one frame, up in the next
   void BackKey();
+  void Action(InputAction action);  // a key or a controller button (InputAction.hpp)
 
   // --- app lifecycle
   void GoToBackground();
@@ -130,6 +133,7 @@ class HeadlessHost {
   adnet::Network ads_;                      // outlives the world: its components hold receivers
   World world_;
   EventSystem events_;
+  FocusNavigator focus_;
   TweenManager tweens_;
   AudioSystem audio_;
   RecordingAudioOutput sounds_;

@@ -1,5 +1,7 @@
 #include "engine/sdl/SdlInput.hpp"
 
+#include "engine/sdl/KeyActions.hpp"
+
 namespace engine {
 
 bool SdlInput::Handle(const SDL_Event& event) {
@@ -10,18 +12,25 @@ bool SdlInput::Handle(const SDL_Event& event) {
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
     case SDL_FINGERMOTION: return HandleFinger(event);
-    case SDL_KEYDOWN:
-      if (event.key.repeat != 0) return true;
-      if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
-        FlushMoves();
-        input_.QueueBackKey();
-      }
-      return true;
+    case SDL_KEYDOWN: HandleKey(event.key); return true;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Cancel();
       return false;  // the window's own business too
-    default: return false;
+    default: return controllers_.Handle(event);
   }
+}
+
+void SdlInput::HandleKey(const SDL_KeyboardEvent& key) {
+  const SDL_Keycode code = key.keysym.sym;
+  if (code == SDLK_ESCAPE || code == SDLK_AC_BACK) {
+    if (key.repeat != 0) return;
+    FlushMoves();
+    input_.QueueBackKey();
+    return;
+  }
+  const std::optional<InputAction> action = KeyAction(code, key.keysym.mod);
+  if (!action || (key.repeat != 0 && !RepeatsWhileHeld(*action))) return;
+  input_.QueueAction(*action);
 }
 
 bool SdlInput::HandleMouse(const SDL_Event& event) {

@@ -16,6 +16,11 @@
 // pointer was held (on the desktop the mouse capture is gone with it), so the release
 // may never come, or comes to mean nothing. The holder is forgotten and its later
 // lift ignored.
+//
+// Keys and game controllers become the engine's actions (InputAction.hpp): the keys
+// through KeyActions, the controllers through SdlControllers, whose held directions
+// repeat as Advance tells the time. Escape, the device back button and a controller's
+// B are the back key.
 
 #include <SDL.h>
 
@@ -24,6 +29,7 @@
 
 #include "engine/core/Input.hpp"
 #include "engine/sdl/GameArea.hpp"
+#include "engine/sdl/SdlControllers.hpp"
 
 namespace engine {
 
@@ -35,7 +41,7 @@ struct OutputGeometry {
 
 class SdlInput {
  public:
-  explicit SdlInput(InputState& input) : input_(input) {}
+  explicit SdlInput(InputState& input) : input_(input), controllers_(input) {}
 
   void SetGeometry(const OutputGeometry& geometry) { geometry_ = geometry; }
   // True when the event was an input event (taken or deliberately ignored). Window
@@ -46,6 +52,9 @@ class SdlInput {
   // Cancels the press of whatever holds the pointer (a finger or the mouse), if any:
   // for a host that hears the system's cancel of a touch.
   void Cancel();
+  // The frame's time, for the controllers' held directions.
+  void Advance(double seconds) { controllers_.Advance(seconds); }
+  const SdlControllers& controllers() const { return controllers_; }
 
  private:
   // Fingers keep SDL's ids, which count up from 0 on the platforms we run on; the
@@ -61,10 +70,12 @@ class SdlInput {
   void Up(Vec2 game, PointerId pointer);
   bool HandleMouse(const SDL_Event& event);
   bool HandleFinger(const SDL_Event& event);
+  void HandleKey(const SDL_KeyboardEvent& key);
   Vec2 FromWindow(float x, float y) const;
   Vec2 FromNormalised(float x, float y) const;
 
   InputState& input_;
+  SdlControllers controllers_;
   OutputGeometry geometry_;
   std::optional<PendingMove> pendingMove_;
   std::optional<SDL_FingerID> finger_;  // the finger driving the pointer

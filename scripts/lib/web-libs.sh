@@ -11,7 +11,7 @@ TWOFOLD_WEB_PACKAGES=(emscripten googletest dpkg-dev xz-utils fonttools fonts-de
 TWOFOLD_WEB_SOURCES=(libsdl2 freetype libsdl2-ttf)
 
 # Bumped whenever the options below change, so that an old prefix is rebuilt.
-TWOFOLD_WEB_LIBS_RECIPE=5
+TWOFOLD_WEB_LIBS_RECIPE=6
 
 # web_libs_dir ROOT: the folder of the prebuilt libraries (TWOFOLD_WEB_LIBS when set, to
 # try other library options beside the usual build/web-libs).
@@ -120,12 +120,13 @@ build_web_libs() {
   freetype=$(unpack_web_source "$dir" freetype)
   ttf=$(unpack_web_source "$dir" libsdl2-ttf)
 
-  # The game uses video, rendering, events, timers and audio; the rest stays out. Its
+  # The game uses video, rendering, events, timers, audio and game controllers (the
+  # joystick subsystem, over the browser's gamepads); the rest stays out. Its
   # surfaces are 32-bit RGBA: no palettes, run-length or YUV pictures, and no character
   # sets beyond UTF-8 (the C library's iconv tables weigh over a hundred kilobytes).
   local off=()
   local subsystem
-  for subsystem in JOYSTICK HAPTIC HIDAPI POWER THREADS SENSOR LOCALE MISC LOADSO FILESYSTEM; do
+  for subsystem in HAPTIC HIDAPI POWER THREADS SENSOR LOCALE MISC LOADSO FILESYSTEM; do
     off+=("-DSDL_$subsystem=OFF")
   done
   echo "   SDL2"

@@ -183,7 +183,9 @@ TEST(ScriptHostileInput, WordsOfUpTo64CharactersComeBackExactly) {
       {"expect prefs.AdCtrl_KeyLastShowInterstitialTimeTicks == 5",
        "line 1: expect prefs.AdCtrl_KeyLastShowInterstitialTimeTicks == 5 failed: "
        "prefs.AdCtrl_KeyLastShowInterstitialTimeTicks does not exist\n"},
-      {"key o'clock\\n", "line 1: the only key is 'back', not 'o'clock\\n'\n"},
+      {"key o'clock\\n",
+       "line 1: the key is back, left, right, up, down, shoot, enter, pause, tab or shift-tab, not "
+       "'o'clock\\n'\n"},
       {"expect\tscore  ==\t16", "line 1: expect\tscore  ==\t16 failed: score is 0\n"},
       {"ads fill 0123456789012345678901234567890123456789012345678901234567890123 1",
        "line 1: the ad type must be AppOpen, Banner, Interstitial, Rewarded or MRec, not "

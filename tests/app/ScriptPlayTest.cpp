@@ -43,6 +43,11 @@ TEST(ScriptPlay, TurnsOfARealGameHoldTheirChecks) {
       {"the back key pauses and resumes",
        StartOfGame() + "key back\nexpect state == Pause\nexpect dialogs.menuPause == true\nkey back\n"
                        "expect state == WaittingInput\nexpect dialogs.menuPause == false\n"},
+      {"the keyboard's game: PLAY from the focus, the start, an aim and a shot",
+       "key tab\nkey shift-tab\nkey shift-tab\nkey shift-tab\nkey enter\n"
+       "expect dialogs.boostersPanel == false\nkey shoot\nexpect state == WaittingInput\n"
+       "bullet 4\nkey left\nkey left\nkey left\nkey right\nkey up\nuntil state == WaittingInput 5\n"
+       "expect board.0.1 == 4\nkey pause\nexpect state == Pause\nkey back\nexpect state == WaittingInput\n"},
   };
   for (const Case& c : cases) {
     const script_test::ScriptRun run = RunText(c.script, {std::filesystem::path(), 20261222, {}, {}, {}});
