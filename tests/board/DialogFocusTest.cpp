@@ -22,8 +22,9 @@ using engine::InputAction;
 // The boosters panel from the top: the way into the shop above the box, the two
 // boosters' pairs, PLAY, then the two buttons under the box.
 const std::vector<std::string> kBoostersOrder = {
-    "OnClickThemes", "CustomBlock(coin)", "CustomBlock(ad)", "NextBlock(coin)",
-    "NextBlock(ad)", "PlayGameNow",       "RateUs",          "Privacy",
+    "OnClickThemes",   "OnClickAbout",    "CustomBlock(coin)",
+    "CustomBlock(ad)", "NextBlock(coin)", "NextBlock(ad)",
+    "PlayGameNow",     "RateUs",          "Privacy",
 };
 
 class DialogFocusTest : public BattleFixture {
@@ -86,8 +87,8 @@ TEST_F(DialogFocusTest, EnterPressesTheFocusedButtonAsAClickDoes) {
 
 TEST_F(DialogFocusTest, TheRingLiesRoundTheFocusedButtonAndAPointerPressHidesIt) {
   LoadBattle();
-  Key(InputAction::FocusNext);
-  Key(InputAction::FocusNext);
+  // THEMES and ABOUT come first, over the box.
+  for (int i = 0; i < 3; ++i) Key(InputAction::FocusNext);
   ASSERT_EQ(Focused(), "CustomBlock(coin)");
   host->Frame();
   ASSERT_TRUE(Ring().activeInHierarchy());
