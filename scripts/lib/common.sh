@@ -12,6 +12,9 @@ TWOFOLD_PACKAGES=(
   libfontconfig-dev fonts-dejavu-core
   xvfb xauth xdotool imagemagick
   clang-format
+  # The packaging tests: the Debian package's dependencies (dpkg-shlibdeps) and the
+  # checkers of the desktop entry and the metainfo.
+  dpkg-dev desktop-file-utils appstream
 )
 # The compiler of the sanitizer build (scripts/test) and its sanitizers' runtime.
 TWOFOLD_CLANG_PACKAGES=(clang-14 libclang-rt-14-dev)
