@@ -7,6 +7,7 @@
 # icons and manual page): about a minute and a half on two cores, so the sanitizer
 # build, whose compiler has built the same code already, only configures.
 set -euo pipefail
+# shellcheck source=tests/packaging/common.sh
 source "$(dirname "$0")/common.sh"
 source_dir=$1 cxx=$2 mode=$3
 build=$scratch/build
@@ -30,7 +31,8 @@ if [ "$mode" = build ]; then
     fail "the build without test libraries failed"
   }
   [ -x "$build/app/twofold" ] || fail "the build made no program"
-  [ -f "$build/packaging/twofold.6" ] && [ -f "$build/packaging/icons/512x512.png" ] || fail "no manual page or icons"
+  [ -f "$build/packaging/twofold.6" ] || fail "the build made no manual page"
+  [ -f "$build/packaging/icons/512x512.png" ] || fail "the build made no icons"
   echo "built without GoogleTest and Google Benchmark"
 else
   echo "configured without GoogleTest and Google Benchmark"

@@ -4,6 +4,7 @@
 # dpkg database touched) and runs the unpacked program headless. Exits 77 (skipped) when
 # dpkg-deb or dpkg-shlibdeps (package dpkg-dev) is missing.
 set -euo pipefail
+# shellcheck source=tests/packaging/common.sh
 source "$(dirname "$0")/common.sh"
 build=$1 version=$2
 command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null || exit 77

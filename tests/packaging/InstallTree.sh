@@ -3,6 +3,7 @@
 # prefix a distribution uses, checks that every file a desktop needs is where its
 # standard puts it, and runs the installed program from there.
 set -euo pipefail
+# shellcheck source=tests/packaging/common.sh
 source "$(dirname "$0")/common.sh"
 build=$1 version=$2
 root=$scratch/root
@@ -15,8 +16,8 @@ id=io.github.twofold.Twofold
 # Every file the install must make, and nothing outside the prefix.
 expected=(
   usr/bin/twofold
-  usr/share/applications/$id.desktop
-  usr/share/metainfo/$id.metainfo.xml
+  "usr/share/applications/$id.desktop"
+  "usr/share/metainfo/$id.metainfo.xml"
   usr/share/man/man6/twofold.6
 )
 icon_sizes=(16 24 32 48 64 128 256 512)

@@ -4,6 +4,7 @@
 # entry and icons it names) with appstreamcli, offline. Each tool that is missing is
 # skipped; with neither the test exits 77 (skipped).
 set -euo pipefail
+# shellcheck source=tests/packaging/common.sh
 source "$(dirname "$0")/common.sh"
 build=$1
 have_desktop=$(command -v desktop-file-validate || true)

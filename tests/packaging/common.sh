@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the packaging tests: a scratch folder that goes away with the test, and a
 # way to read a PNG file's size without an image tool. Source it after `set -euo pipefail`.
 trap 'echo "stopped at line $LINENO: $BASH_COMMAND (status $?)"' ERR
