@@ -31,7 +31,7 @@ if [ "$mode" = build ]; then
     fail "the build without test libraries failed"
   }
   [ -x "$build/app/twofold" ] || fail "the build made no program"
-  [ -f "$build/packaging/twofold.6" ] || fail "the build made no manual page"
+  [ -f "$build/packaging/twofold.6.gz" ] || fail "the build made no manual page"
   [ -f "$build/packaging/icons/512x512.png" ] || fail "the build made no icons"
   echo "built without GoogleTest and Google Benchmark"
 else

@@ -31,7 +31,7 @@ done
 
 dpkg-deb -c "$deb" | awk '{print $NF}' >"$scratch/contents"
 for file in ./usr/bin/twofold ./usr/share/applications/io.github.twofold.Twofold.desktop \
-  ./usr/share/metainfo/io.github.twofold.Twofold.metainfo.xml ./usr/share/man/man6/twofold.6 \
+  ./usr/share/metainfo/io.github.twofold.Twofold.metainfo.xml ./usr/share/man/man6/twofold.6.gz \
   ./usr/share/icons/hicolor/512x512/apps/io.github.twofold.Twofold.png; do
   grep -qxF "$file" "$scratch/contents" || fail "the package has no $file"
 done

@@ -18,7 +18,7 @@ expected=(
   usr/bin/twofold
   "usr/share/applications/$id.desktop"
   "usr/share/metainfo/$id.metainfo.xml"
-  usr/share/man/man6/twofold.6
+  usr/share/man/man6/twofold.6.gz
 )
 icon_sizes=(16 24 32 48 64 128 256 512)
 for size in "${icon_sizes[@]}"; do expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png"); done
@@ -51,14 +51,15 @@ newest=$(grep -o '<release version="[^"]*"' "$root/usr/share/metainfo/$id.metain
 [ "$newest" = "<release version=\"$version\"" ] || fail "the metainfo's newest release is $newest, not $version"
 
 # The manual page is the help text: every option of --help is in it, and it renders.
-man_page=$root/usr/share/man/man6/twofold.6
-grep -q "^\.TH TWOFOLD 6 .*twofold $version" "$man_page" || fail "the manual page's title names no version $version"
+man_page=$root/usr/share/man/man6/twofold.6.gz
+gzip -dc "$man_page" >"$scratch/twofold.6" || fail "the manual page is not gzip-compressed"
+grep -q "^\.TH TWOFOLD 6 .*twofold $version" "$scratch/twofold.6" || fail "the manual page's title names no version $version"
 if command -v man >/dev/null; then
   LC_ALL=C MANWIDTH=80 man -l "$man_page" >"$scratch/man.txt" 2>"$scratch/man.err" || fail "man cannot render the page"
   [ ! -s "$scratch/man.err" ] || { cat "$scratch/man.err"; fail "man complains about the page"; }
   rendered=$scratch/man.txt
 else
-  rendered=$man_page
+  rendered=$scratch/twofold.6
 fi
 for option in $("$root/usr/bin/twofold" --help | grep -o '^  --[a-z-]*'); do
   plain=$(sed 's/\\-/-/g' "$rendered")
