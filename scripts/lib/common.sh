@@ -16,6 +16,9 @@ TWOFOLD_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils openbox
   clang-format
+  # The packaging tests: the Debian package's dependencies (dpkg-shlibdeps) and the
+  # checkers of the desktop entry and the metainfo.
+  dpkg-dev desktop-file-utils appstream
 )
 TWOFOLD_PACKAGES=("${TWOFOLD_PLAY_PACKAGES[@]}" "${TWOFOLD_TEST_PACKAGES[@]}")
 # The compiler of the sanitizer build (scripts/test) and its sanitizers' runtime.
