@@ -11,9 +11,8 @@ trap 'echo "stopped at line $LINENO: $BASH_COMMAND (status $?)"' ERR
 game=$1
 for tool in Xvfb xdotool xprop import convert; do command -v "$tool" >/dev/null || exit 77; done
 
-work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 720x1280x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
+# shellcheck source=tests/window/XvfbKit.sh
+source "$(dirname "${BASH_SOURCE[0]}")/XvfbKit.sh"
 cleanup() {
   [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null || true
   kill "$xvfb" 2>/dev/null || true
@@ -21,12 +20,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")" SDL_AUDIODRIVER=dummy
 # The game's own class, whatever the environment running the tests says.
 unset SDL_VIDEO_X11_WMCLASS SDL_VIDEO_WAYLAND_WMCLASS
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 # Fullscreen and the focus are the window manager's to give: without one (openbox here)
 # only the class, the icon and the kept place are looked at.
 wm=
@@ -38,28 +33,12 @@ fi
 pictures=${TWOFOLD_WINDOW_PICTURES:-$work/pictures}
 mkdir -p "$pictures"
 
-start_game() {
-  "$game" --data-dir "$work/data" "$@" >>"$work/out.log" 2>&1 &
-  pid=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name Twofold) || true
-  window=${window%%$'\n'*}
-  [ -n "$window" ] || { echo "no window"; cat "$work/out.log"; exit 1; }
-  sleep 1
-  eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
-}
 quit_game() {
   kill -TERM "$pid"
   local status=0
   wait "$pid" || status=$?
   pid=
   [ "$status" -eq 0 ] || { echo "exit status $status"; cat "$work/out.log"; exit 1; }
-}
-window_point() {
-  local scale offx offy
-  scale=$(echo "if ($WIDTH / 1080 < $HEIGHT / 1920) $WIDTH / 1080 else $HEIGHT / 1920" | bc -l)
-  offx=$(echo "($WIDTH - 1080 * $scale) / 2" | bc -l)
-  offy=$(echo "($HEIGHT - 1920 * $scale) / 2" | bc -l)
-  printf '%.0f %.0f' "$(echo "$offx + $1 * $scale" | bc -l)" "$(echo "$offy + (1920 - $2) * $scale" | bc -l)"
 }
 tap() {
   local point
