@@ -104,6 +104,11 @@ class BattleCountersTest : public BattleFixture {
 
 TEST_F(BattleCountersTest, CountersAtTheTopOfTheIntRangeStayThereAndTheGameGoesOn) {
   const auto stored = [](const char* key) { return [key] { return Prefs::GetInt(key); }; };
+  const auto continueWithCoins = [this] {
+    StartGame();
+    LoseTheGame();
+    ASSERT_TRUE(Click("CoinReviveClick"));
+  };
   const struct {
     const char* name;
     std::vector<std::pair<const char*, int>> store;
@@ -117,22 +122,14 @@ TEST_F(BattleCountersTest, CountersAtTheTopOfTheIntRangeStayThereAndTheGameGoesO
        {{"gameOverCount", kMax}, {"Setting_KeyCoin", 1000}},
        "",
        false,
-       [this] {
-         StartGame();
-         LoseTheGame();
-         ASSERT_TRUE(Click("CoinReviveClick"));
-       },
+       continueWithCoins,
        stored("gameOverCount"),
        kMax},
       {"a continue paid with coins, one below the top",
        {{"gameOverCount", kMax - 1}, {"Setting_KeyCoin", 1000}},
        "",
        false,
-       [this] {
-         StartGame();
-         LoseTheGame();
-         ASSERT_TRUE(Click("CoinReviveClick"));
-       },
+       continueWithCoins,
        stored("gameOverCount"),
        kMax},
       {"a continue for an advertisement",

@@ -196,10 +196,6 @@ class ThemeShopTest : public ::testing::Test {
     return clicks;
   }
 
-  // Taps mystery slot 3 of an open shop with 1500 coins, and follows the theme it buys
-  // into the next battle screen.
-  void BuyMysterySlot3();
-
   std::unique_ptr<engine::HeadlessHost> host;
 };
 
@@ -237,32 +233,28 @@ TEST_F(ThemeShopTest, AMysterySlotBuysARandomThemeNotOwnedAndKeepsItThereOnTheNe
     } else {
       OpenShop();
     }
-    BuyMysterySlot3();
+    TapSlot(3);
+
+    const int bought = CurrentTheme();
+    EXPECT_GE(bought, 1) << "a theme not owned before";
+    EXPECT_LT(bought, kThemeCount);
+    EXPECT_EQ(Setting::GetCoin(), 500);
+    EXPECT_EQ(Shop().coinTxt->text(), "500");
+    EXPECT_TRUE(Setting::IsBoughtThemeId(bought));
+    EXPECT_EQ(Setting::GetThemePos(bought), 3);
+    EXPECT_EQ(engine::Camera::main()->clearColor, Table(bought).bgColor);
+    Looks expected = kNothingBought;
+    expected[0] = "T0";
+    expected[3] = "T" + std::to_string(bought) + "*";
+    EXPECT_EQ(ShopLooks(), expected);
+    host->RunFor(2);
+    EXPECT_EQ(coinReward::instance->counter->text(), "500") << "the coin counter agrees";
+
+    LoadAgain();
+    ASSERT_EQ(CurrentTheme(), bought) << "the next battle screen starts in the theme bought";
+    OpenShop();
+    EXPECT_EQ(ShopLooks(), expected) << "in slot 3, with no price, selected";
   }
-}
-
-void ThemeShopTest::BuyMysterySlot3() {
-  TapSlot(3);
-
-  const int bought = CurrentTheme();
-  EXPECT_GE(bought, 1) << "a theme not owned before";
-  EXPECT_LT(bought, kThemeCount);
-  EXPECT_EQ(Setting::GetCoin(), 500);
-  EXPECT_EQ(Shop().coinTxt->text(), "500");
-  EXPECT_TRUE(Setting::IsBoughtThemeId(bought));
-  EXPECT_EQ(Setting::GetThemePos(bought), 3);
-  EXPECT_EQ(engine::Camera::main()->clearColor, Table(bought).bgColor);
-  Looks expected = kNothingBought;
-  expected[0] = "T0";
-  expected[3] = "T" + std::to_string(bought) + "*";
-  EXPECT_EQ(ShopLooks(), expected);
-  host->RunFor(2);
-  EXPECT_EQ(coinReward::instance->counter->text(), "500") << "the coin counter agrees";
-
-  LoadAgain();
-  ASSERT_EQ(CurrentTheme(), bought) << "the next battle screen starts in the theme bought";
-  OpenShop();
-  EXPECT_EQ(ShopLooks(), expected) << "in slot 3, with no price, selected";
 }
 
 TEST_F(ThemeShopTest, FromTheBoostersPanelTheShopOpensOverItAndClosingReturnsThereWithTheGameNotStarted) {
